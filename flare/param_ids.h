@@ -1,0 +1,143 @@
+// The ids of the flare's parameters, and what the indices of its popups mean. Files store all of these
+// numbers, so none may ever change.
+#pragma once
+
+#include <cstdint>
+
+enum class Param : int32_t {
+    Brightness = 0,  // globally, the colour correction's
+    Scale = 1,       // globally, the lens texture's, and a point
+    Distance = 2,
+    Offset = 3,  // globally, the lens texture's
+    Color = 4,
+    Rotation = 5,
+    Translation = 6,
+    ColorSource = 7,
+    AspectRatio = 8,
+    BlendMode = 9,
+    Ignore3dPerspective = 10,
+    ShapeType = 11,
+    PolygonSides = 12,
+    Spread = 13,
+    NumberOfObjects = 14,
+    ScaleRandom = 15,
+    BrightnessRandom = 16,
+    Smoothness = 17,
+    Seed = 18,
+    TextureImage = 19,
+    IgnoreGlobalRotation = 22,
+    CustomTranslation = 23,
+    Group = 24,  // every group header
+    SmoothnessRandom = 25,
+    IgnoreGlobalBrightness = 26,
+    IgnoreGlobalScale = 27,
+    Gamma = 29,
+    Symmetry = 30,
+    FanEnds = 31,
+    ReplicatorCopies = 32,
+    ReplicatorAngle = 33,
+    ReplicatorScaleRandom = 34,
+    ColorRandom = 35,
+    MatteShape = 36,
+    StartRange = 37,
+    FadeAmount = 38,
+    StartRangeOffset = 39,
+    ExcludeFromMatteBox = 40,
+    AutoRotate = 41,
+    PolygonRoundness = 42,
+    BladeNotching = 43,
+    OutlineThickness = 44,
+    OutlineFeathering = 45,
+    OutlineIntensity = 46,
+    RotationRandom = 47,
+    OffsetRandom = 48,
+    Completion = 49,
+    CompletionFeathering = 50,
+    AberrationIntensity = 51,
+    Complexity = 52,
+    Detail = 53,
+    Saturation = 54,
+    AberrationType = 55,
+    RingThickness = 56,
+    InsideFeathering = 57,
+    OutsideFeathering = 58,
+    AutoRotateCompletion = 59,
+    CompletionRotation = 60,
+    SpreadRandom = 61,
+    CompletionRotationRandom = 62,
+    IlluminationRadius = 63,
+    RenderOnce = 64,
+    SpacingRandom = 65,
+    Contrast = 66,
+    Thickness = 67,  // a Hoop's "Length"
+    CoreIntensity = 68,
+    Length = 69,
+    FanFeathering = 70,
+    TriggerType = 71,
+    Expansion = 72,
+    OuterFalloffRange = 73,
+    FalloffType = 74,
+    BrightnessOffset = 75,
+    ScaleOffset = 76,
+    BorderWidth = 77,
+    CompletionOffset = 78,
+    PreviewTrigger = 79,
+    InnerFalloffRange = 80,
+    TriggerMode = 81,
+    OffsetTriggerLocation = 82,
+    ColorShift = 83,
+    AberrationSpread = 84,
+    Stretch = 85,
+    OutlineIntensityOffset = 86,
+    ShapeOrientation = 87,
+    OneWayBrightness = 88,
+    OneWayScale = 89,
+    OneWayColor = 90,
+    FormerColorSource = 91,  // in old files only, read as ColorSource
+    GradientLoops = 92,
+    ConvexRoundness = 93,
+    LengthRandom = 94,
+    SparkleSpreadRandom = 95,
+    SpreadOffset = 96,
+    GradientOffset = 97,
+    ReverseGradient = 98,
+    InvertTrigger = 99,
+    TextureBrightness = 100,
+    TextureFalloff = 101,
+    Color2 = 102,
+    HoopDistance = 103,
+    Continuous = 104,
+    LineThickness = 105,
+    EnableTrigger = 106,
+    RotationOffset = 107,
+    AnimationSpeed = 108,
+    AnimationAmount = 109,
+    EnableAnimation = 110,
+    ThicknessRandom = 111,
+    GlobalScale = 112,
+    OrientationRandom = 113,
+    CoreBrightness = 114,
+    CoreScale = 115,
+    CoreRoundness = 116,
+    CoreDistortion = 117,
+    RingBrightness = 118,
+    RingOutline = 119,
+    LineSpacing = 120,
+    ThicknessOffset = 121,
+    TriggerStretch = 122,
+    StretchOffset = 123,
+    GlobalScaleOffset = 124,
+};
+
+// A file may hold any number for a popup, so a switch over one of these needs a default.
+enum class BlendMode : int32_t { Add, Screen };
+enum class MatteShape : int32_t { None, Box, Ellipse };
+enum class AberrationType : int32_t { None, PurpleFringe, RedBlueShift };
+enum class Translation : int32_t { Free, Horizontal, Vertical, None, Custom };
+enum class AutoRotate : int32_t { None, ToLight, ToCenter };
+enum class AutoRotateCompletion : int32_t { None, ObjectRotation, ToLight, ToCenter };
+enum class ColorSource : int32_t { Global, Custom, Spectrum, Gradient };
+enum class ShapeType : int32_t { Polygon, Circle, Texture };
+enum class TriggerType : int32_t { FromBorder, FromCenter, FromLight };
+enum class TriggerMode : int32_t { ObjectPosition, LightPosition };
+enum class FalloffType : int32_t { Linear, Smooth, Exponential };
