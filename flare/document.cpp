@@ -29,12 +29,17 @@ ParamValue& LensObject::Value(Param id) {
     return const_cast<ParamValue&>(std::as_const(*this).Value(id));
 }
 
+int FlareDocument::IndexOf(const LensObject* object) const {
+    const auto found = std::ranges::find(objects, object, &std::shared_ptr<LensObject>::get);
+    return found == objects.end() ? -1 : static_cast<int>(found - objects.begin());
+}
+
 void FlareDocument::CopyFrom(const FlareDocument& source) {
     // The copies come first, so that running out of memory leaves this document as it was.
-    std::vector<std::unique_ptr<LensObject>> copies;
+    std::vector<std::shared_ptr<LensObject>> copies;
     copies.reserve(source.objects.size());
     for (const auto& object : source.objects) {
-        if (object) copies.push_back(std::make_unique<LensObject>(*object));
+        if (object) copies.push_back(std::make_shared<LensObject>(*object));
     }
     objects = std::move(copies);
 

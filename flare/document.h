@@ -63,13 +63,21 @@ struct LensObject {
 
 // The document is its own head: a lens object whose parameters are the global ones.
 struct FlareDocument : LensObject {
-    std::vector<std::unique_ptr<LensObject>> objects;  // first drawn first
+    // First drawn first. Whatever shows an object in the editor holds a share of it, so an object that
+    // leaves the list stays readable, and its address taken, until the last of those is gone.
+    std::vector<std::shared_ptr<LensObject>> objects;
 
     FlareDocument() { BuildGlobalParameters(); }
+    // Moved only: a copy would share the objects. See CopyFrom.
+    FlareDocument(FlareDocument&&) = default;
+    FlareDocument& operator=(FlareDocument&&) = default;
 
     // Appends an object with the type's defaults. Null, and no change, for an invalid type.
     LensObject* AddObject(LensObjectType objectType);
     void ClearObjects() { objects.clear(); }
+
+    // The object's place in the list; -1 for one that is not in it, and for null.
+    int IndexOf(const LensObject* object) const;
 
     // Takes the source's global values, matched by id, and copies of its objects.
     void CopyFrom(const FlareDocument& source);

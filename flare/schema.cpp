@@ -579,5 +579,5 @@ void FlareDocument::BuildGlobalParameters() {
 LensObject* FlareDocument::AddObject(LensObjectType objectType) {
     const auto prototype = std::ranges::find(Prototypes(), objectType, &LensObject::type);
     if (prototype == Prototypes().end()) return nullptr;
-    return objects.emplace_back(std::make_unique<LensObject>(*prototype)).get();
+    return objects.emplace_back(std::make_shared<LensObject>(*prototype)).get();
 }
