@@ -1,0 +1,10 @@
+// Which parameters have no effect under the present settings, and so are greyed out.
+#pragma once
+
+#include "flare/document.h"
+
+// Works out the state byte of every parameter that depends on another.
+void ApplyRules(LensObject& list);
+
+// A linked point's second number follows the first and cannot be edited. `state` may be null.
+void KeepLink(float x, float& y, bool linked, uint8_t* state);
