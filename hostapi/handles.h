@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hostapi/effect.h"
+#include "hostapi/loan.h"
 
 // A block of host memory, disposed of with its owner. False when the host had none to give.
 class OwnedHandle {
@@ -42,31 +43,26 @@ class LockedHandle {
 public:
     LockedHandle() = default;
     LockedHandle(const PF_InData& in, PF_Handle handle)
-        : utils_(in.utils),
-          handle_(handle),
-          data_(handle ? static_cast<T*>(utils_->host_lock_handle(handle)) : nullptr) {}
+        : data_(handle ? static_cast<T*>(in.utils->host_lock_handle(handle)) : nullptr) {
+        if (data_) lock_ = Loan([utils = in.utils, handle] { utils->host_unlock_handle(handle); });
+    }
     LockedHandle(LockedHandle&& other) noexcept
-        : utils_(other.utils_), handle_(other.handle_), data_(std::exchange(other.data_, nullptr)) {}
+        : data_(std::exchange(other.data_, nullptr)), lock_(std::move(other.lock_)) {}
     LockedHandle& operator=(LockedHandle other) noexcept {
-        std::swap(utils_, other.utils_);
-        std::swap(handle_, other.handle_);
         std::swap(data_, other.data_);
+        std::swap(lock_, other.lock_);
         return *this;
     }
-    ~LockedHandle() { Reset(); }
 
-    explicit operator bool() const { return data_ != nullptr; }
+    explicit operator bool() const { return lock_.IsHeld(); }
     T* Get() const { return data_; }
     T* operator->() const { return data_; }
     T& operator*() const { return *data_; }
     T& operator[](size_t index) const { return data_[index]; }
 
-    void Reset() {
-        if (std::exchange(data_, nullptr)) utils_->host_unlock_handle(handle_);
-    }
+    void Reset() { *this = {}; }
 
 private:
-    const PF_UtilCallbacks* utils_ = nullptr;
-    PF_Handle handle_ = nullptr;
     T* data_ = nullptr;
+    Loan lock_;
 };
