@@ -29,6 +29,10 @@ constexpr bool IsLeftPress(KRMouseKind kind) {
     return kind == KRMouseKind::LeftDown || kind == KRMouseKind::LeftDoubleClick;
 }
 
+constexpr bool IsHoverChange(KRMouseKind kind) {
+    return kind == KRMouseKind::Enter || kind == KRMouseKind::Leave;
+}
+
 using KRMouseHandler = void (*)(KRObject* target, KRMouseKind kind);
 
 // Mouse messages come with the number of their KRMouseKind, so the keys share theirs with rare ones.

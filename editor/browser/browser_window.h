@@ -43,8 +43,9 @@ public:
 
 private:
     void StartLoader();
-    void RemoveTiles();
     void BuildTiles();
+    KRPanel* MakeFolderTile(BrowserFolder* folder, KRPoint position);
+    KRPanel* MakeEntryTile(BrowserEntry& entry, KRPoint position);
     void BuildBreadcrumb();
     void RenderNextThumbnail();
 

@@ -16,11 +16,12 @@ class NBTextureBrowser : public KRWindow {
 public:
     // Writes every pick to `textureIndex`. Unless the result is kOk, the caller puts the old index back.
     NBTextureBrowser(KRObject* parent, NimbrelInterface& owner, int32_t& textureIndex);
-    ~NBTextureBrowser() override;
 
 private:
+    int ImageCount() const;
     void BuildEntries();
     void BuildTiles(KRPanel* tilePanel);
+    void Select(NBPresetObject* tile);
 
     void OnPaint() override;
     void OnTimer(uint32_t value) override;
