@@ -21,6 +21,7 @@ set(flags
     -Wall -Wextra -Wimplicit-fallthrough -Werror
     -Wno-missing-field-initializers  # tables leave out the fields they do not need
     -Wno-c23-extensions              # #embed
+    -Wno-deprecated-declarations     # the library's own stable_sort would set it off
     -fms-extensions                  # __try
     -fno-strict-aliasing             # value areas and host pixels are viewed as several types
     -fno-math-errno

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <optional>
 
 #include "flare/texture_names.h"
+#include "framework/system/bytes.h"
 
 namespace {
 
@@ -27,15 +26,6 @@ uint32_t WriteDocument(const FlareDocument& document, uint8_t* buffer) {
         writer.Mark(NbpTag::ObjectEnd);
     }
     return writer.Size();
-}
-
-// Nothing when the data is too short.
-template <typename T>
-std::optional<T> Peek(Bytes data) {
-    if (data.size() < sizeof(T)) return {};
-    T value;
-    std::memcpy(&value, data.data(), sizeof value);
-    return value;
 }
 
 // Copies as much as both sides have.

@@ -1,0 +1,52 @@
+// The editor's embedded pictures; each is drawn in art/icons under the same name.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "framework/bitmap.h"
+
+enum class Icon {
+    BlendAdd,
+    BlendAddHover,
+    BlendAddOn,
+    BlendScreen,
+    BlendScreenHover,
+    BlendScreenOn,
+    Brightness,
+    DeleteObject,
+    DeleteObjectHover,
+    DeleteTile,
+    DeleteTilePressed,
+    Folder,
+    FolderTile,
+    FolderUpTile,
+    Hide,
+    HideHover,
+    HideOn,
+    ObjectsTab,
+    PanelMenu,
+    PanelMenuHover,
+    PanelMenuPressed,
+    PresetsTab,
+    Reset,
+    ResetHover,
+    SavePreset,
+    SavePresetHover,
+    Scale,
+    ShowBuiltIn,
+    ShowBuiltInHover,
+    ShowBuiltInOn,
+    ShowCustom,
+    ShowCustomHover,
+    ShowCustomOn,
+    Solo,
+    SoloHover,
+    SoloOn,
+};
+
+std::span<const uint8_t> IconPng(Icon icon);
+
+inline KRBitmap LoadIconBitmap(Icon icon) {
+    return LoadBitmapFromMemory(IconPng(icon));
+}
