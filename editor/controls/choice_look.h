@@ -5,6 +5,10 @@
 
 #include "framework/painter.h"
 
+// How much narrower than its box the text is.
+constexpr int32_t kChoiceMargins = 10;
+constexpr int32_t kChoiceMarginsWithArrow = 30;
+
 // The sunken frame and the face within it.
 void PaintChoiceBox(KRPainter& painter, KRSize size, bool hovering, bool enabled);
 

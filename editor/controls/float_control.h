@@ -46,7 +46,6 @@ private:
     void PaintNumber(KRPainter& painter) const;
     void ContinueDrag();
     void OnRelease();
-    void EndDrag();
 
     NBParent* const background_;
     float* const value_;

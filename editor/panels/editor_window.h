@@ -9,7 +9,6 @@
 #include "framework/panel.h"
 
 class NBScrollBar;
-class NBStackWindow;
 class NBText;
 
 class NBEditorWindow : public KRPanel, public NBParent, public NBScroll {
@@ -19,6 +18,8 @@ public:
     // For the stack, which keeps the selection. Null shows the global parameters.
     void ShowObject(std::shared_ptr<LensObject> object);
     NBObjectControls& Controls() { return *controls_; }
+    // Ends a gesture that overwrote the shown values without going through their controls.
+    void RecordNewValues();
 
     // The mouse handler of the panel's menu button.
     void ShowMenu(KRMouseKind kind);
@@ -30,7 +31,6 @@ public:
 
 private:
     void OnReset(KRMouseKind kind);
-    void RecordNewValues();
 
     NimbrelInterface& owner_;
     FlareDocument& document_;

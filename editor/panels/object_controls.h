@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editor/controls/control.h"
+#include "editor/panels/parameter_rules.h"
 #include "flare/document.h"
 
 class NBObjectControls : public KRPanel {
@@ -25,8 +26,5 @@ private:
 
     NimbrelInterface& owner_;
     std::shared_ptr<LensObject> edited_;
-
-    // What a click on a swatch switched, for a cancelled pick to put back.
-    int32_t savedColorSource_ = 0;
-    int32_t savedColorEnabled_ = 0;
+    ColorSwitches savedColorSwitches_{};  // for a cancelled pick to put back
 };

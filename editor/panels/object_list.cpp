@@ -38,6 +38,12 @@ bool TriggerChangesSomething(const LensObject& object) {
 
 }  // namespace
 
+FlareDocument FlareOf(std::shared_ptr<LensObject> object) {
+    FlareDocument flare;
+    flare.objects.push_back(std::move(object));
+    return flare;
+}
+
 void CopyLensObject(LensObject& target, const LensObject& source) {
     std::ranges::copy(source.name, target.name);
     target.type = source.type;

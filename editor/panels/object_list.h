@@ -8,6 +8,9 @@
 
 using ObjectList = std::vector<std::shared_ptr<LensObject>>;
 
+// A flare of default global parameters and this very object, not a copy.
+FlareDocument FlareOf(std::shared_ptr<LensObject> object);
+
 // Between objects of one type the target's parameters stay where they are, since controls point at them.
 void CopyLensObject(LensObject& target, const LensObject& source);
 

@@ -77,6 +77,10 @@ void Apply(const Rule& rule, LensObject& list) {
     }
 }
 
+bool DependsOnColorSource(const LensObject& list, const FlareParameter& color) {
+    return (color.id == Param::Color || color.id == Param::Color2) && list.Has(Param::ColorSource);
+}
+
 }  // namespace
 
 void ApplyRules(LensObject& list) {
@@ -92,4 +96,22 @@ void ApplyRules(LensObject& list) {
 void KeepLink(float x, float& y, bool linked, uint8_t* state) {
     if (linked) y = x;
     if (state && *state != kParamDisabled) *state = linked ? kSecondNumberDisabled : kParamEnabled;
+}
+
+ColorSwitches SwitchColorOn(LensObject& list, FlareParameter& color) {
+    ColorSwitches before = {.enabled = color.value.color.enabled};
+    color.value.color.enabled |= 1;
+    if (!DependsOnColorSource(list, color)) return before;
+
+    before.source = list.Choice<ColorSource>(Param::ColorSource);
+    const ColorSource usingIt = color.id == Param::Color ? ColorSource::Custom : ColorSource::Gradient;
+    if (before.source != ColorSource::Gradient)
+        list.Value(Param::ColorSource).choice = static_cast<int32_t>(usingIt);
+    return before;
+}
+
+void RestoreColorSwitches(LensObject& list, FlareParameter& color, ColorSwitches saved) {
+    color.value.color.enabled = saved.enabled;
+    if (DependsOnColorSource(list, color))
+        list.Value(Param::ColorSource).choice = static_cast<int32_t>(saved.source);
 }

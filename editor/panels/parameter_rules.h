@@ -8,3 +8,13 @@ void ApplyRules(LensObject& list);
 
 // A linked point's second number follows the first and cannot be edited. `state` may be null.
 void KeepLink(float x, float& y, bool linked, uint8_t* state);
+
+// What decides whether a colour has any effect.
+struct ColorSwitches {
+    ColorSource source;
+    int32_t enabled;
+};
+
+// Sets the switches so that `color`, one of `list`, shows in the flare. Returns what they were.
+ColorSwitches SwitchColorOn(LensObject& list, FlareParameter& color);
+void RestoreColorSwitches(LensObject& list, FlareParameter& color, ColorSwitches saved);

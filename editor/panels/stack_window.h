@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "editor/controls/interfaces.h"
+#include "editor/panels/object_list.h"
 #include "flare/document.h"
 #include "framework/panel.h"
 
@@ -14,6 +15,9 @@ class NBEditorWindow;
 class NBObjectStack;
 class NBPreviewWindow;
 class NimbrelInterface;
+
+// A panel's menu opens this far from the right edge, under its button.
+constexpr int32_t kPanelMenuInset = 22;
 
 class NBStackWindow : public KRPanel, public NBParent, public NBScroll {
 public:
@@ -52,7 +56,7 @@ private:
     void ReplaceFlare(const FlareDocument& source);
     const LensObject* AppendObjects(const FlareDocument& source);
     void PasteObject();
-    void RecordNewOrder();
+    void Sort(void (*sort)(ObjectList& objects));
     void OnBlendToggle(KRMouseKind kind);
     void OnSaveClicked(KRMouseKind kind);
 
