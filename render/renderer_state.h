@@ -52,6 +52,7 @@ struct FrameInputs {
     std::vector<Vec2> lightPositions;
     std::vector<float> lightBrightness;
 
+    Vec2 FrameSize() const { return {static_cast<float>(frameWidth), static_cast<float>(frameHeight)}; }
     size_t PixelCount() const { return static_cast<size_t>(bufferWidth) * bufferHeight; }
 };
 

@@ -19,6 +19,8 @@ void DrawUnitQuad(const RendererState& state, const PixelBox& box);
 // A triangle fan. Vertex 0 is (0, 0, 0, 0); vertex i is (1, i - 1, z, w), with (z, w) going round
 // (1, 1), (0, 1), (-1, 1), (0, 0).
 void DrawIndexedFan(const RendererState& state, int vertexCount);
+// The same vertices from vertex 1 on, as a triangle strip.
+void DrawIndexedStrip(const RendererState& state, int vertexCount);
 
 // Two triangles for each element. A vertex is (element, corner number, corner x, corner y), the six corners
 // being (1, 1), (-1, 1), (1, -1), (1, -1), (-1, 1), (-1, -1).
