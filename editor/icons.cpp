@@ -3,112 +3,112 @@
 namespace {
 
 constexpr uint8_t kBlendAdd[] = {
-#embed < art / icons / blend_add.png>
+#embed "art/icons/blend_add.png"
 };
 constexpr uint8_t kBlendAddHover[] = {
-#embed < art / icons / blend_add_hover.png>
+#embed "art/icons/blend_add_hover.png"
 };
 constexpr uint8_t kBlendAddOn[] = {
-#embed < art / icons / blend_add_on.png>
+#embed "art/icons/blend_add_on.png"
 };
 constexpr uint8_t kBlendScreen[] = {
-#embed < art / icons / blend_screen.png>
+#embed "art/icons/blend_screen.png"
 };
 constexpr uint8_t kBlendScreenHover[] = {
-#embed < art / icons / blend_screen_hover.png>
+#embed "art/icons/blend_screen_hover.png"
 };
 constexpr uint8_t kBlendScreenOn[] = {
-#embed < art / icons / blend_screen_on.png>
+#embed "art/icons/blend_screen_on.png"
 };
 constexpr uint8_t kBrightness[] = {
-#embed < art / icons / brightness.png>
+#embed "art/icons/brightness.png"
 };
 constexpr uint8_t kDeleteObject[] = {
-#embed < art / icons / delete_object.png>
+#embed "art/icons/delete_object.png"
 };
 constexpr uint8_t kDeleteObjectHover[] = {
-#embed < art / icons / delete_object_hover.png>
+#embed "art/icons/delete_object_hover.png"
 };
 constexpr uint8_t kDeleteTile[] = {
-#embed < art / icons / delete_tile.png>
+#embed "art/icons/delete_tile.png"
 };
 constexpr uint8_t kDeleteTilePressed[] = {
-#embed < art / icons / delete_tile_pressed.png>
+#embed "art/icons/delete_tile_pressed.png"
 };
 constexpr uint8_t kFolder[] = {
-#embed < art / icons / folder.png>
+#embed "art/icons/folder.png"
 };
 constexpr uint8_t kFolderTile[] = {
-#embed < art / icons / folder_tile.png>
+#embed "art/icons/folder_tile.png"
 };
 constexpr uint8_t kFolderUpTile[] = {
-#embed < art / icons / folder_up_tile.png>
+#embed "art/icons/folder_up_tile.png"
 };
 constexpr uint8_t kHide[] = {
-#embed < art / icons / hide.png>
+#embed "art/icons/hide.png"
 };
 constexpr uint8_t kHideHover[] = {
-#embed < art / icons / hide_hover.png>
+#embed "art/icons/hide_hover.png"
 };
 constexpr uint8_t kHideOn[] = {
-#embed < art / icons / hide_on.png>
+#embed "art/icons/hide_on.png"
 };
 constexpr uint8_t kObjectsTab[] = {
-#embed < art / icons / objects_tab.png>
+#embed "art/icons/objects_tab.png"
 };
 constexpr uint8_t kPanelMenu[] = {
-#embed < art / icons / panel_menu.png>
+#embed "art/icons/panel_menu.png"
 };
 constexpr uint8_t kPanelMenuHover[] = {
-#embed < art / icons / panel_menu_hover.png>
+#embed "art/icons/panel_menu_hover.png"
 };
 constexpr uint8_t kPanelMenuPressed[] = {
-#embed < art / icons / panel_menu_pressed.png>
+#embed "art/icons/panel_menu_pressed.png"
 };
 constexpr uint8_t kPresetsTab[] = {
-#embed < art / icons / presets_tab.png>
+#embed "art/icons/presets_tab.png"
 };
 constexpr uint8_t kReset[] = {
-#embed < art / icons / reset.png>
+#embed "art/icons/reset.png"
 };
 constexpr uint8_t kResetHover[] = {
-#embed < art / icons / reset_hover.png>
+#embed "art/icons/reset_hover.png"
 };
 constexpr uint8_t kSavePreset[] = {
-#embed < art / icons / save_preset.png>
+#embed "art/icons/save_preset.png"
 };
 constexpr uint8_t kSavePresetHover[] = {
-#embed < art / icons / save_preset_hover.png>
+#embed "art/icons/save_preset_hover.png"
 };
 constexpr uint8_t kScale[] = {
-#embed < art / icons / scale.png>
+#embed "art/icons/scale.png"
 };
 constexpr uint8_t kShowBuiltIn[] = {
-#embed < art / icons / show_built_in.png>
+#embed "art/icons/show_built_in.png"
 };
 constexpr uint8_t kShowBuiltInHover[] = {
-#embed < art / icons / show_built_in_hover.png>
+#embed "art/icons/show_built_in_hover.png"
 };
 constexpr uint8_t kShowBuiltInOn[] = {
-#embed < art / icons / show_built_in_on.png>
+#embed "art/icons/show_built_in_on.png"
 };
 constexpr uint8_t kShowCustom[] = {
-#embed < art / icons / show_custom.png>
+#embed "art/icons/show_custom.png"
 };
 constexpr uint8_t kShowCustomHover[] = {
-#embed < art / icons / show_custom_hover.png>
+#embed "art/icons/show_custom_hover.png"
 };
 constexpr uint8_t kShowCustomOn[] = {
-#embed < art / icons / show_custom_on.png>
+#embed "art/icons/show_custom_on.png"
 };
 constexpr uint8_t kSolo[] = {
-#embed < art / icons / solo.png>
+#embed "art/icons/solo.png"
 };
 constexpr uint8_t kSoloHover[] = {
-#embed < art / icons / solo_hover.png>
+#embed "art/icons/solo_hover.png"
 };
 constexpr uint8_t kSoloOn[] = {
-#embed < art / icons / solo_on.png>
+#embed "art/icons/solo_on.png"
 };
 
 }  // namespace

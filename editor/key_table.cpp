@@ -25,10 +25,10 @@ constexpr KeyBinding kKeyTable[] = {
 
 }  // namespace
 
-std::optional<EditorCommand> FindKeyCommand(KeyStroke stroke, KeyMode mode) {
+EditorCommand FindKeyCommand(KeyStroke stroke, KeyMode mode) {
     for (const KeyBinding& binding : kKeyTable) {
         if (binding.stroke == stroke && (mode == KeyMode::Normal || binding.duringTextEntry))
             return binding.command;
     }
-    return {};
+    return EditorCommand::None;
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 enum class EditorCommand : int32_t {
+    None,  // what a dismissed menu answers
     Duplicate,
     DeleteSelected,
     SelectPrevious,
@@ -33,4 +33,4 @@ struct KeyStroke {
     bool operator==(const KeyStroke&) const = default;
 };
 
-std::optional<EditorCommand> FindKeyCommand(KeyStroke stroke, KeyMode mode);
+EditorCommand FindKeyCommand(KeyStroke stroke, KeyMode mode);

@@ -35,7 +35,6 @@ public:
     // Edits `document` in place; RunModal's result says whether the caller is to keep it.
     NimbrelInterface(KRWindow* owner, FlareDocument& document, const PF_InData& in,
                      const PreviewScene& scene);
-    ~NimbrelInterface() override;
 
     FlareDocument& Document() { return document_; }
     const PF_InData& InData() const { return inData_; }
@@ -73,8 +72,8 @@ public:
 private:
     void CreatePanels(const PreviewScene& scene);
     void CreateBars();
-    Preferences CurrentPreferences() const;
-    void ApplyWindowPreferences(const Preferences& stored);
+    void RestoreGeometry(const WindowGeometry& stored);
+    void RestorePanels(const Preferences& stored);
     void TrackGeometry();
 
     void SelectNeighbour(int direction);

@@ -95,6 +95,12 @@ void ReadRecord(Tag tag, Bytes data, Preferences& into) {
 
 }  // namespace
 
+WindowGeometry WindowGeometry::Converted(ScreenDpi from, ScreenDpi to) const {
+    return {{MulDiv(position.x, to.x, from.x), MulDiv(position.y, to.y, from.y)},
+            {MulDiv(size.width, to.x, from.x), MulDiv(size.height, to.y, from.y)},
+            maximised};
+}
+
 std::vector<uint8_t> Preferences::Flatten() const {
     std::vector<uint8_t> file;
     const auto record = [&file](Tag tag, const auto& data) {

@@ -10,12 +10,16 @@
 #include "editor/docking/dock_layout.h"
 #include "editor/options.h"
 #include "framework/geometry.h"
+#include "plugin/common/globals.h"
 
-// In the screen's own pixels: the window's units times the DPI over 96.
+// The file holds it in the screen's own pixels, while the window works in 96-DPI units.
 struct WindowGeometry {
     KRPoint position;  // of the frame
     KRSize size;       // of the client area
     bool maximised = false;
+
+    // Rounds to the nearest, so that the way there and back loses nothing.
+    WindowGeometry Converted(ScreenDpi from, ScreenDpi to) const;
 };
 
 struct PanelPreferences {

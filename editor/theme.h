@@ -7,7 +7,6 @@
 namespace theme {
 
 constexpr KRFont kLabelFont = {"Verdana", 10};
-constexpr KRFont kSmallFont = kLabelFont;
 constexpr KRFont kMessageFont = {"Verdana", 11};
 constexpr KRFont kGroupFont = {"Verdana", 11, KRFontStyle::Bold};
 constexpr KRFont kNameFont = {"Arial", 13, KRFontStyle::Bold};
@@ -90,15 +89,8 @@ constexpr KRColor kTriggerMark = {150, 75, 75};
 constexpr KRColor kTriggerMarkEdge = {190, 110, 110};
 
 // The browser.
-constexpr KRColor kBrowserHeader = kSurface;
-constexpr KRColor kBrowserRule = kPanel;
-constexpr KRColor kBrowserText = kNameText;
 constexpr KRColor kBrowserHint = 0xFF797979;
-constexpr KRColor kCrumbText = kLabelText;
-constexpr KRColor kShownTab = kSelected;
-constexpr KRColor kShownTabEdge = kSelectedEdge;
 constexpr KRColor kOtherTab = 0xFF3C4146;
-constexpr KRColor kOtherTabEdge = kUnselectedEdge;
 constexpr KRColor kTileSurface = 0xFF2F3033;
 constexpr KRColor kTileFrame = 0xFF186EA4;
 
@@ -107,7 +99,6 @@ constexpr KRColor kDialogSurface = 0xFF2F3033;
 constexpr KRColor kDialogText = 0xFFAFAFAF;
 constexpr KRColor kFooter = 0xFF2E3033;
 constexpr KRColor kFooterRidge[] = {0xFF25292C, 0xFF232323, 0xFF767676};
-constexpr KRColor kPreferencesSurface = kSurface;
 constexpr KRColor kPathText = 0xFFC5C5C5;
 constexpr KRColor kTextureSheet = 0xFF2E3033;
 constexpr KRColor kTextureRule = 0xFF505050;

@@ -44,16 +44,20 @@ public:
 
 private:
     void CreateControls();
-    void RenderFrame(KRSize size, const FlareDocument& document, const FlareRequest& request,
-                     const LensObject* triggerPreview);
-    void DimByForeground(KRSize size, FlareRequest& request) const;
+    void RenderWorkingDocument(const PF_EffectWorld& frame, FlareRequest flare);
+    void RenderFrame(const PF_EffectWorld& frame, const FlareDocument& document, const FlareRequest& flare,
+                     const LensObject* triggerPreview = nullptr);
+    void DimByForeground(KRSize size, FlareRequest& flare) const;
+    // The layer whose shape the picture takes: the background, else the first foreground layer, or null.
+    const PF_EffectWorld* ReferenceLayer() const;
 
     void MoveLightToCursor();
-    void EndLightDrag();
+    void RewindAnimation();
 
     void OnLightDrag(KRMouseKind kind);
     void OnShowBG(KRMouseKind kind);
     void OnCaptureLost() override;
+    void OnMouse(KRMouseKind kind) override;
     void OnPaint() override;
     void OnSize() override;
     void OnTimer(uint32_t value) override;
