@@ -155,6 +155,7 @@ private:
     LRESULT HandleMouseEntry(WPARAM wParam, LPARAM lParam);
     void HandlePaint();
     void HandleResize();
+    void HandleNotification(const NMHDR& header);
 
     std::shared_ptr<void> life_ = std::make_shared<char>();  // what a KRWeak watches
     bool pressedInside_ = false;

@@ -51,6 +51,7 @@ public:
     void DrawRect(KRRect rect, KRColor color, float lineWidth = 1);
     // Fills `rect` and draws a line on its outermost pixels.
     void DrawBox(KRRect rect, KRColor fill, KRColor outline, float lineWidth = 1);
+    void DrawEllipse(KRRect rect, KRColor color, float lineWidth = 1);
     // Both ends are drawn.
     void DrawLine(KRPoint from, KRPoint to, KRColor color, float lineWidth = 1);
     // Scaled to `size`; in its own size if that has no width or no height.
