@@ -26,6 +26,10 @@ WINESERVER = "/usr/lib/wine/wineserver64"
 # Wine ships none of the fonts we ask for, and GDI+ and DirectWrite then draw no text at all.
 FONT_REPLACEMENTS = {"Verdana": "DejaVu Sans", "Tahoma": "DejaVu Sans", "Arial": "Liberation Sans"}
 
+# A virtual display has no window manager. Unless told so, Wine draws no captions there and waits two
+# seconds for a manager to answer whenever a window is hidden.
+NO_WINDOW_MANAGER = '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n'
+
 
 def environment(prefix):
     """What Wine runs with: nothing in it leads to the user's home folder or display."""
@@ -132,6 +136,8 @@ class Seat:
         return {"DISPLAY": os.environ["DISPLAY"], "XAUTHORITY": authority}
 
     def _start_display(self):
+        with open(self.prefix / "user.reg", "a") as registry:
+            registry.write(NO_WINDOW_MANAGER)
         authority = self.prefix / "Xauthority"
         authority.touch(mode=0o600)
         any_host = struct.pack(">H", 0xFFFF)
