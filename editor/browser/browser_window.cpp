@@ -74,11 +74,10 @@ NBBrowserWindow::NBBrowserWindow(KRObject* parent, NimbrelInterface& owner)
 }
 
 NBBrowserWindow::~NBBrowserWindow() {
-    const MutexGuard loaderHasFinished(listMutex_.get());
+    WaitForLoader();
 }
 
 void NBBrowserWindow::ShowCategory(BrowserCategory category) {
-    const MutexGuard lock(listMutex_.get());
     const KRRedrawFreeze freeze(this);
     if (category_) scrollOffset_[*category_] = grid_->ScrollOffset();
     category_ = category;
@@ -87,19 +86,24 @@ void NBBrowserWindow::ShowCategory(BrowserCategory category) {
         button->SetToggled(BrowserCategory{button->id} == category);
         button->Show(!ShowsPresets());
     }
+
+    tilesPostponed_ = IsLoading();
+    if (tilesPostponed_) return;
+    const MutexGuard lock(listMutex_.get());
     BuildTiles();
     BuildBreadcrumb();
 }
 
 void NBBrowserWindow::Reload() {
-    // Frozen, the old tiles are not painted from the entries that the loader is deleting.
+    // Frozen, the old tiles are not painted from the entries that the loader has deleted.
     const KRRedrawFreeze freeze(this);
     StartLoader();
+    WaitForLoader();
     ShowCategory(Category());
 }
 
 BrowserFolder& NBBrowserWindow::RootFolder() {
-    const MutexGuard loaderHasFinished(listMutex_.get());
+    WaitForLoader();
     return *library_.rootFolder;
 }
 
@@ -154,6 +158,16 @@ void NBBrowserWindow::StartLoader() {
     PresetLoaderThread::Reload(library_, listMutex_.get(), gPresetsPath);
 }
 
+bool NBBrowserWindow::IsLoading() const {
+    if (WaitForSingleObject(listMutex_.get(), 0) == WAIT_TIMEOUT) return true;
+    ReleaseMutex(listMutex_.get());
+    return false;
+}
+
+void NBBrowserWindow::WaitForLoader() const {
+    MutexGuard(listMutex_.get()).Release();
+}
+
 void NBBrowserWindow::BuildTiles() {
     std::vector<BrowserFolder*> folders;
     if (ShowsPresets()) {
@@ -204,7 +218,10 @@ void NBBrowserWindow::BuildBreadcrumb() {
         addButton(*folders[layout.skipped + i], layout.positions[i]);
 }
 
-void NBBrowserWindow::RenderNextThumbnail() {
+uint32_t NBBrowserWindow::RenderNextThumbnail() {
+    if (IsLoading()) return kAfterShownThumbnailMs;
+    if (tilesPostponed_) ShowCategory(Category());
+
     const MutexGuard lock(listMutex_.get());
     const auto renderFirst = [this](bool shownOnly) {
         const auto found = std::ranges::find_if(library_.entries, [&](const auto& entry) {
@@ -214,10 +231,8 @@ void NBBrowserWindow::RenderNextThumbnail() {
         RenderThumbnail(**found, owner_.Preview());
         return true;
     };
-    const uint32_t pause = renderFirst(/*shownOnly=*/true)    ? kAfterShownThumbnailMs
-                           : renderFirst(/*shownOnly=*/false) ? kAfterHiddenThumbnailMs
-                                                              : kAfterNoThumbnailMs;
-    thumbnailTimer_.Start(pause, KRTimer::Mode::SingleShot);
+    if (renderFirst(/*shownOnly=*/true)) return kAfterShownThumbnailMs;
+    return renderFirst(/*shownOnly=*/false) ? kAfterHiddenThumbnailMs : kAfterNoThumbnailMs;
 }
 
 int NBBrowserWindow::TabWidth() const {
@@ -276,7 +291,7 @@ void NBBrowserWindow::OnSize() {
 
 void NBBrowserWindow::OnTimer(uint32_t value) {
     if (value == kThumbnailTimer)
-        RenderNextThumbnail();
+        thumbnailTimer_.Start(RenderNextThumbnail(), KRTimer::Mode::SingleShot);
     else
         ShowCategory(BrowserCategory::Presets);
 }

@@ -24,6 +24,8 @@ public:
     NBBrowserWindow(KRObject* parent, NimbrelInterface& owner);
     ~NBBrowserWindow() override;
 
+    // While the first reading lasts the tiles are left to a later tick, so that the editor opens at once
+    // however many presets there are.
     void ShowCategory(BrowserCategory category);
     BrowserCategory Category() const { return category_.value_or(BrowserCategory::LensObjects); }
 
@@ -43,11 +45,14 @@ public:
 
 private:
     void StartLoader();
+    bool IsLoading() const;
+    void WaitForLoader() const;
     void BuildTiles();
     KRPanel* MakeFolderTile(BrowserFolder* folder, KRPoint position);
     KRPanel* MakeEntryTile(BrowserEntry& entry, KRPoint position);
     void BuildBreadcrumb();
-    void RenderNextThumbnail();
+    // Returns the pause before the next, in milliseconds.
+    uint32_t RenderNextThumbnail();
 
     bool ShowsPresets() const { return category_ == BrowserCategory::Presets; }
     int TabWidth() const;
@@ -69,6 +74,7 @@ private:
 
     std::optional<BrowserCategory> category_;
     std::map<BrowserCategory, int> scrollOffset_;
+    bool tilesPostponed_ = false;
 
     KRBitmap presetIcon_;
     KRBitmap objectsIcon_;

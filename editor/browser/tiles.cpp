@@ -22,6 +22,7 @@ constexpr KRPoint kLabelPosition = {5, 94};
 constexpr int kCrumbHeight = 17;
 constexpr int kCrumbPadding = 20;
 constexpr int kWidestCrumbText = 100;
+constexpr int kCentringIndent = 2;  // a name that fits has 4 pixels to spare
 
 enum class TileCommand : int32_t { AddToCurrent = 2, Rename = 3 };
 
@@ -161,19 +162,7 @@ void NBFolderButton::OnPaint() {
     const KRSize size = GetSize();
     PaintChoiceBox(painter, size, hovering, /*enabled=*/true);
 
-    const KRRect box = {8, 1, size.width - 16, size.height};
-    painter.SetClip({box.x, box.y, box.width, 20});
-    const auto drawLabel = [&](int drop, KRColor color) {
-        // A box would break a long name between its words and hide all but the first.
-        const KRPoint position = box.Position() + KRPoint{0, drop};
-        if (cut_)
-            painter.DrawTextAt(folder_.name, position, theme::kLabelFont, color);
-        else
-            painter.DrawTextInRect(folder_.name, KRRect::At(position, box.Size()), theme::kLabelFont, color,
-                                   KRAlign::Center);
-    };
-    drawLabel(0, theme::kBlack);
-    drawLabel(1, theme::kLabelText);
+    PaintChoiceText(painter, folder_.name, size.width - 16, /*enabled=*/true, cut_ ? 0 : kCentringIndent);
 }
 
 void NBFolderButton::OnMouse(KRMouseKind kind) {

@@ -21,10 +21,10 @@ void PaintChoiceBox(KRPainter& painter, KRSize size, bool hovering, bool enabled
         painter.FillGradient({3, 2, width - 6, height - 5}, theme::kChoiceFaceTop, theme::kChoiceFaceBottom);
 }
 
-void PaintChoiceText(KRPainter& painter, std::string_view text, int32_t width, bool enabled) {
+void PaintChoiceText(KRPainter& painter, std::string_view text, int32_t width, bool enabled, int32_t indent) {
     painter.SetClip({kTextX, 0, width, 20});
-    painter.DrawTextAt(text, {kTextX, 1}, theme::kLabelFont, theme::kBlack);
-    painter.DrawTextAt(text, {kTextX, 2}, theme::kLabelFont, TextColor(enabled));
+    painter.DrawTextAt(text, {kTextX + indent, 1}, theme::kLabelFont, theme::kBlack);
+    painter.DrawTextAt(text, {kTextX + indent, 2}, theme::kLabelFont, TextColor(enabled));
     painter.ResetClip();
 }
 
