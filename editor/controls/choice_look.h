@@ -13,7 +13,8 @@ constexpr int32_t kChoiceMarginsWithArrow = 30;
 void PaintChoiceBox(KRPainter& painter, KRSize size, bool hovering, bool enabled);
 
 // The text with its shadow, cut off at `width`.
-void PaintChoiceText(KRPainter& painter, std::string_view text, int32_t width, bool enabled, int32_t indent = 0);
+void PaintChoiceText(KRPainter& painter, std::string_view text, int32_t width, bool enabled,
+                     int32_t indent = 0);
 
 // The separator and the triangle that promise a menu.
 void PaintChoiceArrow(KRPainter& painter, KRSize size, bool enabled);
