@@ -6,12 +6,13 @@
 
 #include "host/handles.h"
 #include "host/ledger.h"
+#include "host/sampling.h"
 
 namespace standin {
 namespace {
 
 const OfferedSuite* FindSuite(std::string_view name, int version) {
-    static const std::vector<OfferedSuite> suites = {};
+    static const std::vector<OfferedSuite> suites = {kSampling8Suite, kSampling16Suite, kSamplingFloatSuite};
     const auto found = std::ranges::find_if(suites, [&](const OfferedSuite& suite) {
         return suite.id.name == name && suite.id.version == version;
     });
@@ -37,6 +38,9 @@ PF_UtilCallbacks gUtilities = {
     .host_lock_handle = LockHandle,
     .host_unlock_handle = UnlockHandle,
     .host_dispose_handle = DisposeHandle,
+    .subpixel_sample = kSampling8Suite.subpixel_sample,
+    .area_sample = kSampling8Suite.area_sample,
+    .colorCB = kColorCallbacks,
 };
 
 }  // namespace

@@ -55,5 +55,16 @@ struct Hsl {
     float hue, lightness, saturation;
 };
 
+// Below this difference between channels a colour is grey.
+constexpr float kLeastChroma = 0.00001f;
+
+// Saturation has a pole at lightness 1. Near it, the brightest channel counts as this much brighter.
+constexpr float kNearWhiteRaise = 0.002f;
+
+template <typename Lightness>
+auto IsNearWhite(Lightness lightness) {
+    return (lightness >= 0.999f) & (lightness <= 1.001f);
+}
+
 Hsl RgbToHsl(Rgb color);
 Rgb HslToRgb(Hsl color);

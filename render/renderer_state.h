@@ -25,6 +25,9 @@ enum class ColorMode : int32_t { Tint = 1, Multiply };
 constexpr int kWorkAreaVertices = 10000;
 constexpr size_t kWorkAreaBytes = kWorkAreaVertices * 6 * sizeof(float);
 
+// A host handle is this much larger than the aligned block within it.
+constexpr size_t kAlignmentSlack = 16;
+
 // Bits of RendererState::rasterFlags.
 constexpr uint16_t kRasterDefault = 1;
 constexpr uint16_t kRasterTwoSided = 2;
@@ -134,6 +137,7 @@ struct CpuBuffers {
     // into the scratch buffer first includes those pixels in scratchBox.
     PixelBox scratchBox;
     PixelBox accumBox;
+    bool boxesKnown = false;  // not of new buffers
 
     PixelBox frameBox;  // the whole buffer
     PixelBox scissorBox;
