@@ -7,6 +7,7 @@
 namespace theme {
 
 constexpr KRFont kLabelFont = {"Verdana", 10};
+constexpr KRFont kBoldLabelFont = {"Verdana", 10, KRFontStyle::Bold};
 constexpr KRFont kMessageFont = {"Verdana", 11};
 constexpr KRFont kGroupFont = {"Verdana", 11, KRFontStyle::Bold};
 constexpr KRFont kNameFont = {"Arial", 13, KRFontStyle::Bold};
@@ -110,5 +111,19 @@ struct FolderRowColors {
 };
 constexpr FolderRowColors kFolderRow = {0xFF3E3E3D, 0xFF2C2C2B, 0xFF5A5A59, 0xFF232322};
 constexpr FolderRowColors kSelectedFolderRow = {0xFF1C72A8, 0xFF014068, 0xFF70A6C8, 0xFF0C3650};
+
+struct ButtonColors {
+    KRColor face, okFace, leftEdge, topEdge, bottomEdge, rightEdge;
+};
+constexpr ButtonColors kButton = {0xFF363636, 0xFF4B4B4B, 0xFF545454, 0xFF777777, 0xFF0C0C0C, 0xFF1C1C1C};
+constexpr ButtonColors kHoveredButton = {0xFF535353, 0xFF5F5F5F, 0xFF6C6C6C,
+                                         0xFF8A8A8A, 0xFF131313, 0xFF2A2A2A};
+
+// The splash, About and System Info windows.
+constexpr KRColor kPlate = 0xFF141516;
+constexpr KRColor kPlateOutline = 0xFF646464;
+constexpr KRColor kReportSurface = 0xFF3E4043;
+constexpr KRFont kReportFont = {"Verdana", 12};
+constexpr KRFont kReportLabelFont = {"Verdana", 12, KRFontStyle::Bold};
 
 }  // namespace theme

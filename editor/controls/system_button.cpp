@@ -1,24 +1,11 @@
 #include "editor/controls/system_button.h"
 
+#include "editor/theme.h"
 #include "framework/painter.h"
 #include "framework/system/text.h"
 
 namespace {
 
-struct Look {
-    KRColor face;
-    KRColor okFace;
-    KRColor left;
-    KRColor top;
-    KRColor bottom;
-    KRColor right;
-};
-
-constexpr Look kResting{{54, 54, 54}, {75, 75, 75}, 0xFF545454, 0xFF777777, 0xFF0C0C0C, 0xFF1C1C1C};
-constexpr Look kHovered{{83, 83, 83}, {95, 95, 95}, 0xFF6C6C6C, 0xFF8A8A8A, 0xFF131313, 0xFF2A2A2A};
-constexpr KRColor kLabelColor = 0xFFAFAFAF;
-constexpr KRFont kFont{"Verdana", 10};
-constexpr KRFont kOkFont{"Verdana", 10, KRFontStyle::Bold};
 constexpr size_t kMaxLabelBytes = 63;
 
 }  // namespace
@@ -34,7 +21,7 @@ void NBSystemButton::SetLabel(std::string_view label) {
 }
 
 void NBSystemButton::OnPaint() {
-    const Look& look = hover_ ? kHovered : kResting;
+    const theme::ButtonColors& look = hover_ ? theme::kHoveredButton : theme::kButton;
     const bool isOk = EqualsNoCase(label_, "OK");
     const int32_t right = GetSize().width - 1;
     const int32_t bottom = GetSize().height - 1;
@@ -42,11 +29,11 @@ void NBSystemButton::OnPaint() {
 
     KRPainter painter(this);
     painter.FillRect(face, isOk ? look.okFace : look.face);
-    painter.DrawLine({0, 0}, {0, bottom}, look.left);
-    painter.DrawLine({0, 0}, {right, 0}, look.top);
-    painter.DrawLine({0, bottom}, {right, bottom}, look.bottom);
-    painter.DrawLine({right, 0}, {right, bottom}, look.right);
-    painter.DrawTextInRect(label_, face, isOk ? kOkFont : kFont, kLabelColor,
+    painter.DrawLine({0, 0}, {0, bottom}, look.leftEdge);
+    painter.DrawLine({0, 0}, {right, 0}, look.topEdge);
+    painter.DrawLine({0, bottom}, {right, bottom}, look.bottomEdge);
+    painter.DrawLine({right, 0}, {right, bottom}, look.rightEdge);
+    painter.DrawTextInRect(label_, face, isOk ? theme::kBoldLabelFont : theme::kLabelFont, theme::kDialogText,
                            KRAlign::Center | KRAlign::Middle);
 }
 
