@@ -44,7 +44,7 @@ KRBitmap CreateBlankBitmap(KRSize size);
 // Decodes an image file, usually an embedded one:
 //
 //     constexpr uint8_t kIcon[] = {
-//     #embed <art/editor/icon.png>
+//     #embed "art/icons/folder.png"
 //     };
 KRBitmap LoadBitmapFromMemory(std::span<const uint8_t> file);
 
