@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace standin {
@@ -33,12 +34,20 @@ public:
 
     void Complain(std::string complaint);
 
+    // Turns what the calling thread should have given back by now into complaints.
+    void EndCommand();
+
     // The complaints and the loans overdue at `now`, a line each. Empty when all is in order.
     std::vector<std::string> Faults(Due now) const;
 
 private:
+    struct Terms {
+        Due due;
+        std::thread::id borrower;
+    };
+
     mutable std::recursive_mutex mutex_;
-    std::multimap<std::pair<std::string, const void*>, Due> loans_;
+    std::multimap<std::pair<std::string, const void*>, Terms> loans_;
     std::vector<std::string> complaints_;
     Saboteur saboteur_;
 };

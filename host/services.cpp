@@ -11,8 +11,15 @@
 namespace standin {
 namespace {
 
+std::vector<OfferedSuite> AllSuites() {
+    std::vector<OfferedSuite> suites = {kSampling8Suite, kSampling16Suite, kSamplingFloatSuite};
+    for (const auto group : {AppSuites, ParamSuites, PathSuites, ProjectSuites, StreamSuites})
+        std::ranges::copy(group(), std::back_inserter(suites));
+    return suites;
+}
+
 const OfferedSuite* FindSuite(std::string_view name, int version) {
-    static const std::vector<OfferedSuite> suites = {kSampling8Suite, kSampling16Suite, kSamplingFloatSuite};
+    static const std::vector<OfferedSuite> suites = AllSuites();
     const auto found = std::ranges::find_if(suites, [&](const OfferedSuite& suite) {
         return suite.id.name == name && suite.id.version == version;
     });
@@ -41,12 +48,14 @@ PF_UtilCallbacks gUtilities = {
     .subpixel_sample = kSampling8Suite.subpixel_sample,
     .area_sample = kSampling8Suite.area_sample,
     .colorCB = kColorCallbacks,
+    .copy = CopyPixels,
+    .get_platform_data = GetPlatformData,
 };
 
 }  // namespace
 
 PF_InData BareInData() {
-    return {.utils = &gUtilities, .pica_basicP = &gBasicSuite};
+    return {.utils = &gUtilities, .pica_basicP = &gBasicSuite, .inter = InteractCallbacks()};
 }
 
 }  // namespace standin

@@ -108,7 +108,7 @@ struct PF_InData {
 
     int32_t width;  // of the layer, at full resolution
     int32_t height;
-    int32_t output_origin_x;  // where the layer's top left corner lies in the output buffer
+    int32_t output_origin_x;  // where the output buffer's top left corner lies in the layer
     int32_t output_origin_y;
     PF_RationalScale downsample_x;
     PF_RationalScale downsample_y;
