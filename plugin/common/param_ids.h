@@ -77,6 +77,10 @@ enum class EffectParam : int32_t {
 
 constexpr int kEffectParamIdCount = 108;
 
+// The "Flare Setup" control, in pixels.
+constexpr int kSetupButtonWidth = 102;
+constexpr int kSetupButtonHeight = 20;
+
 // One of the numbered groups of a layer and the time at which it is read.
 struct LayerSlot {
     EffectParam group, layer, timeSampling, groupEnd;
