@@ -21,17 +21,17 @@ std::wstring DumpPath() {
     wchar_t temporary[MAX_PATH + 1] = L"";
     GetTempPathW(std::size(temporary), temporary);
     const std::string name =
-        FormatText("%s\\Error Logs\\%s_v%d.%d.%d-%04d%02d%02d-%02d%02d%02d-%lu-%lu.dmp", kMakerName, kProductName,
-                   kMajorVersion, kMinorVersion, kBuildNumber, now.wYear, now.wMonth, now.wDay, now.wHour,
-                   now.wMinute, now.wSecond, GetCurrentProcessId(), GetCurrentThreadId());
+        FormatText("%s\\Error Logs\\%s_v%d.%d.%d-%04d%02d%02d-%02d%02d%02d-%lu-%lu.dmp", kMakerName,
+                   kProductName, kMajorVersion, kMinorVersion, kBuildNumber, now.wYear, now.wMonth, now.wDay,
+                   now.wHour, now.wMinute, now.wSecond, GetCurrentProcessId(), GetCurrentThreadId());
     return JoinPath(temporary, Utf8ToWide(name));
 }
 
 void WriteDump(const std::wstring& path, EXCEPTION_POINTERS* crash) {
     CreateDirectories(ParentPath(path));
-    const ScopedHandle file(
-        NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    const ScopedHandle file(NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
     if (!file) return;
     MINIDUMP_EXCEPTION_INFORMATION exception = {GetCurrentThreadId(), crash, /*ClientPointers=*/TRUE};
     const std::lock_guard lock(gDumpMutex);

@@ -22,7 +22,8 @@ void Dispatch(PF_Cmd command, PF_InData* in, PF_OutData* out, PF_ParamDef* param
     case PF_Cmd_QUERY_DYNAMIC_FLAGS: return QueryDynamicFlags(*in, *out);
     case PF_Cmd_ARBITRARY_CALLBACK: return HandleArbitrary(*in, *static_cast<PF_ArbParamsExtra*>(extra));
     case PF_Cmd_SMART_PRE_RENDER: return SmartPreRender(*in, *static_cast<PF_PreRenderExtra*>(extra));
-    case PF_Cmd_SMART_RENDER: return SmartRender(*in, *out, *static_cast<PF_SmartRenderExtra*>(extra), hostGl);
+    case PF_Cmd_SMART_RENDER:
+        return SmartRender(*in, *out, *static_cast<PF_SmartRenderExtra*>(extra), hostGl);
     }
 }
 

@@ -50,7 +50,8 @@ void HandleArbitrary(PF_InData& in, PF_ArbParamsExtra& extra) {
     case PF_Arbitrary_DISPOSE_FUNC: return DisposeFlareHandle(in, u.dispose_func_params.arbH);
     case PF_Arbitrary_COPY_FUNC: return Copy(in, u.copy_func_params.src_arbH, u.copy_func_params.dst_arbPH);
     case PF_Arbitrary_FLAT_SIZE_FUNC:
-        *u.flat_size_func_params.flat_data_sizePLu = LockFlare(in, u.flat_size_func_params.arbH)->FlattenedSize();
+        *u.flat_size_func_params.flat_data_sizePLu =
+            LockFlare(in, u.flat_size_func_params.arbH)->FlattenedSize();
         return;
     case PF_Arbitrary_FLATTEN_FUNC:
         return Flatten(in, u.flatten_func_params.arbH, u.flatten_func_params.flat_dataPV,

@@ -2,6 +2,7 @@
 #include <optional>
 #include <utility>
 
+#include "editor/preferences_file.h"
 #include "framework/system/files.h"
 #include "framework/system/paths.h"
 #include "framework/system/text.h"
@@ -17,7 +18,8 @@
 namespace {
 
 constexpr uint32_t kReleaseStage = 3;
-constexpr uint32_t kEffectVersion = kMajorVersion << 19 | kMinorVersion << 15 | kReleaseStage << 9 | kBuildNumber;
+constexpr uint32_t kEffectVersion =
+    kMajorVersion << 19 | kMinorVersion << 15 | kReleaseStage << 9 | kBuildNumber;
 
 constexpr PF_OutFlags kOutFlags = PF_OutFlag_WIDE_TIME_INPUT | PF_OutFlag_NON_PARAM_VARY |
                                   PF_OutFlag_PIX_INDEPENDENT | PF_OutFlag_CUSTOM_UI |
@@ -54,6 +56,7 @@ void MeasureScreen() {
 void StartRenderer(const PF_InData& in) {
     if (gRenderer) return;
     gRenderer = new RendererState;
+    ReadGlobalPreferences();
     Check(InitRenderer(in, gDataPath));
 }
 

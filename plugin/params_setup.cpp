@@ -20,7 +20,8 @@ using Declarations = std::vector<PF_ParamDef>;
 constexpr float kCurveTolerance = 0.1f;
 constexpr decltype(PF_ParamDef::u) kNoDetails = {.fs_d = {}};  // the largest member, so that all is zero
 
-PF_ParamDef Declare(Id id, PF_ParamType type, const char* name, decltype(PF_ParamDef::u) details = kNoDetails) {
+PF_ParamDef Declare(Id id, PF_ParamType type, const char* name,
+                    decltype(PF_ParamDef::u) details = kNoDetails) {
     PF_ParamDef param = {.uu = {static_cast<int32_t>(id)}, .param_type = type, .u = details};
     StoreText(param.name, name);
     return param;
@@ -80,7 +81,10 @@ PF_ParamDef Slider(Id id, UiText name, PF_FloatSliderDef slider) {
 
 PF_ParamDef Percentage(Id id, UiText name, float initial) {
     return Slider(id, name,
-                  {.valid_max = 100, .dephault = initial, .precision = 1, .display_flags = PF_ValueDisplayFlag_PERCENT});
+                  {.valid_max = 100,
+                   .dephault = initial,
+                   .precision = 1,
+                   .display_flags = PF_ValueDisplayFlag_PERCENT});
 }
 
 void Append(Declarations& params, const Declarations& more) {
@@ -90,11 +94,13 @@ void Append(Declarations& params, const Declarations& more) {
 Declarations NumberedLayers(const LayerSlots& slots, UiText name) {
     Declarations params;
     for (int number = 1; const LayerSlot& slot : slots) {
-        Append(params, {Collapsed(Declare(slot.group, PF_Param_GROUP_START, FormatText("%s %d", static_cast<const char*>(name), number++).c_str())),
-                        Layer(slot.layer, "Source Layer"),
-                        Popup(slot.timeSampling, "Time Sampling", "Still Frame|Current Time",
-                              static_cast<int16_t>(TimeSampling::CurrentTime)),
-                        GroupEnd(slot.groupEnd)});
+        Append(params,
+               {Collapsed(Declare(slot.group, PF_Param_GROUP_START,
+                                  FormatText("%s %d", static_cast<const char*>(name), number++).c_str())),
+                Layer(slot.layer, "Source Layer"),
+                Popup(slot.timeSampling, "Time Sampling", "Still Frame|Current Time",
+                      static_cast<int16_t>(TimeSampling::CurrentTime)),
+                GroupEnd(slot.groupEnd)});
     }
     return params;
 }
@@ -189,8 +195,9 @@ PF_ParamDef SetupButton() {
 }
 
 PF_ParamDef FlareData(PF_ArbitraryH defaultFlare) {
-    const PF_ArbitraryDef data = {
-        .id = static_cast<int16_t>(Id::Options), .dephault = defaultFlare, .refconPV = reinterpret_cast<void*>(1)};
+    const PF_ArbitraryDef data = {.id = static_cast<int16_t>(Id::Options),
+                                  .dephault = defaultFlare,
+                                  .refconPV = reinterpret_cast<void*>(1)};
     PF_ParamDef param = Declare(Id::Options, PF_Param_ARBITRARY_DATA, UiText("Options"), {.arb_d = data});
     param.flags = PF_ParamFlag_CANNOT_TIME_VARY;
     param.ui_flags = PF_PUI_NO_ECW_UI;

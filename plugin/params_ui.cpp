@@ -42,7 +42,8 @@ bool ReadsOtherTimes(const ParamReader& params, const SequenceFlags& flags) {
         return params.Choice<TimeSampling>(slot.timeSampling) == TimeSampling::CurrentTime;
     };
     for (size_t slot = 0; slot < kLayerSlotCount; ++slot) {
-        if (flags.customLayerSet[slot] && flags.customLayerUsed[slot] && plays(kCustomLayers[slot])) return true;
+        if (flags.customLayerSet[slot] && flags.customLayerUsed[slot] && plays(kCustomLayers[slot]))
+            return true;
         if (flags.foregroundLayerSet[slot] && plays(kForegroundLayers[slot])) return true;
     }
     return false;

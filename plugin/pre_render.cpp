@@ -23,8 +23,8 @@ void Include(PF_LRect& rect, const PF_LRect& other) {
     if (IsEmpty(rect)) {
         rect = other;
     } else if (!IsEmpty(other)) {
-        rect = {std::min(rect.left, other.left), std::min(rect.top, other.top), std::max(rect.right, other.right),
-                std::max(rect.bottom, other.bottom)};
+        rect = {std::min(rect.left, other.left), std::min(rect.top, other.top),
+                std::max(rect.right, other.right), std::max(rect.bottom, other.bottom)};
     }
 }
 
@@ -59,11 +59,13 @@ void SmartPreRender(const PF_InData& in, PF_PreRenderExtra& extra) {
     const auto checkOut = [&](EffectParam id, LayerRequest wanted) {
         PF_RenderRequest request = extra.input->output_request;
         request.rect = wanted.rect;
-        return Ask<PF_CheckoutResult>(extra.cb->checkout_layer, in.effect_ref, IndexOf(id), static_cast<int32_t>(id),
-                                      &request, wanted.time, in.time_step, in.time_scale);
+        return Ask<PF_CheckoutResult>(extra.cb->checkout_layer, in.effect_ref, IndexOf(id),
+                                      static_cast<int32_t>(id), &request, wanted.time, in.time_step,
+                                      in.time_scale);
     };
 
-    const PF_CheckoutResult input = checkOut(kInputLayer, {extra.input->output_request.rect, in.current_time});
+    const PF_CheckoutResult input =
+        checkOut(kInputLayer, {extra.input->output_request.rect, in.current_time});
     Include(extra.output->result_rect, input.result_rect);
     Include(extra.output->max_result_rect, input.max_result_rect);
     extra.output->flags = 0;

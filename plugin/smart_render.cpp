@@ -19,7 +19,9 @@ struct Shutter {
     double openTime = 0;  // in the effect's time units
 
     // How long after the frame's time a sub-sample lies.
-    int32_t DelayOf(int sample) const { return ToHostTime(static_cast<int64_t>(sample * openTime * (1.0 / samples))); }
+    int32_t DelayOf(int sample) const {
+        return ToHostTime(static_cast<int64_t>(sample * openTime * (1.0 / samples)));
+    }
 };
 
 RenderLayers CheckOutLayers(const PF_InData& in, const PF_SmartRenderExtra& extra) {
@@ -45,9 +47,10 @@ Shutter ReadShutter(const PF_InData& in) {
     const EffectSite site(in);
     const Suite<AEGP_CompSuite> comps(in);
     const ParamReader params(in);
-    const bool blurs = site.HasFlag(site.layer, AEGP_LayerFlag_MOTION_BLUR) &&
-                       Ask<AEGP_CompFlags>(comps->AEGP_GetCompFlags, site.comp) & AEGP_CompFlag_ENABLE_MOTION_BLUR &&
-                       params.Choice<MotionBlur>(EffectParam::MotionBlur) != MotionBlur::Off;
+    const bool blurs =
+        site.HasFlag(site.layer, AEGP_LayerFlag_MOTION_BLUR) &&
+        Ask<AEGP_CompFlags>(comps->AEGP_GetCompFlags, site.comp) & AEGP_CompFlag_ENABLE_MOTION_BLUR &&
+        params.Choice<MotionBlur>(EffectParam::MotionBlur) != MotionBlur::Off;
     if (!blurs) return {};
 
     A_Ratio angle, phase;
@@ -63,7 +66,8 @@ Loan AdvanceTime(PF_InData& in, int32_t delay) {
     return restore;
 }
 
-void RenderFrame(PF_InData& in, PF_OutData& out, const RenderLayers& layers, Shutter shutter, HostGlContext hostGl) {
+void RenderFrame(PF_InData& in, PF_OutData& out, const RenderLayers& layers, Shutter shutter,
+                 HostGlContext hostGl) {
     const Loan openFrame([] { AbandonFrame(*gRenderer); });
     Check(in.utils->copy(in.effect_ref, layers.input, layers.output, nullptr, nullptr));
     FrameProgress frame = {.sampleWeight = 1.0f / static_cast<float>(shutter.samples)};

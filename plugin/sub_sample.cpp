@@ -64,7 +64,8 @@ void DrawLights(const Scene& scene, const FlareDocument& document) {
     const bool tints = scene.params.Checked(Id::SampleColor);
     for (auto [flare, depth] : FindLights(scene)) {
         const Vec2 pixel = flare.light * scene.frameSize;
-        Check(SampleForegroundLayers(scene.in, foreground, {pixel.x, pixel.y, depth.value_or(0), depth.has_value()},
+        Check(SampleForegroundLayers(scene.in, foreground,
+                                     {pixel.x, pixel.y, depth.value_or(0), depth.has_value()},
                                      flare.brightness, tints ? &flare.color : nullptr));
         DrawFlare(*gRenderer, document, flare);
     }
@@ -84,7 +85,8 @@ void WriteWithoutFlare(const RenderLayers& layers, RenderMode mode) {
 void AddFlares(PF_InData& in, PF_OutData& out, const RenderLayers& layers, FrameProgress& frame) {
     const Vec2 frameSize = {static_cast<float>(Downsampled(in.width, in.downsample_x)),
                             static_cast<float>(Downsampled(in.height, in.downsample_y))};
-    if (frameSize.x <= 0 || frameSize.y <= 0 || layers.output->width <= 0 || layers.output->height <= 0) return;
+    if (frameSize.x <= 0 || frameSize.y <= 0 || layers.output->width <= 0 || layers.output->height <= 0)
+        return;
     const ParamReader params(in);
     const Scene scene = {in, params, layers, frameSize, ReadFlare(params, frameSize)};
     if (!(scene.flare.brightness > 0 && scene.flare.scale > 0)) return;

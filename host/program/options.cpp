@@ -34,8 +34,8 @@ std::vector<double> ParseNumbers(std::string_view text, size_t count, Range rang
 
     std::ostringstream wanted;
     wanted.precision(10);
-    wanted << "takes " << count << (range.whole ? " whole" : "") << (count > 1 ? " numbers" : " number") << " from "
-           << range.least << " to " << range.most;
+    wanted << "takes " << count << (range.whole ? " whole" : "") << (count > 1 ? " numbers" : " number")
+           << " from " << range.least << " to " << range.most;
     throw BadOption(wanted.str());
 }
 
@@ -112,7 +112,8 @@ Options::Options(std::span<const std::string> arguments) {
 
 void ApplyOptions(const Options& options, Host& host) {
     host.project = Project(options.width, options.height);
-    if (!options.input.empty()) host.project.EffectLayer().source = host.project.comp = LoadFootage(options.input);
+    if (!options.input.empty())
+        host.project.EffectLayer().source = host.project.comp = LoadFootage(options.input);
     if (!options.preset.empty()) LoadPreset(options.preset, host);
     for (const std::string& assignment : options.settings) ApplySetting(assignment, host);
 }

@@ -28,7 +28,8 @@ void RenderToFile(const Options& options, Host& host) {
     Expect(host.Stop(), "shutting down", Due::AfterSetdown);
 
     (options.out.extension() == ".pfm" ? SavePfm : SavePng)(options.out, frame.picture);
-    std::printf("Rendered %d x %d at %d bits\n", frame.picture.Width(), frame.picture.Height(), options.render.bitDepth);
+    std::printf("Rendered %d x %d at %d bits\n", frame.picture.Width(), frame.picture.Height(),
+                options.render.bitDepth);
     if (!milliseconds.empty()) std::printf("median_ms=%.3f\n", Median(milliseconds));
 }
 

@@ -52,7 +52,8 @@ std::vector<BrightRegion> TakeBrightRegions(BrightnessMap map) {
         for (int32_t x = 0; x < map.columns; ++x) {
             if (map.At(x, y) == 0) continue;
             const PixelBox box = Grow(map, {x, y, x + 1, y + 1});
-            if (box.Width() > kLargestSpeck || box.Height() > kLargestSpeck) regions.push_back(Take(map, box));
+            if (box.Width() > kLargestSpeck || box.Height() > kLargestSpeck)
+                regions.push_back(Take(map, box));
         }
     }
     return regions;

@@ -12,7 +12,9 @@ struct BrightnessMap {
     int32_t columns;
     int32_t rows;
 
-    uint8_t& At(int32_t column, int32_t row) const { return cells[static_cast<size_t>(row) * columns + column]; }
+    uint8_t& At(int32_t column, int32_t row) const {
+        return cells[static_cast<size_t>(row) * columns + column];
+    }
 };
 
 struct BrightRegion {

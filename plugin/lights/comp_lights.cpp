@@ -18,7 +18,8 @@ constexpr double kDazzlingPerspective = 20;  // a light that comes still closer 
 
 bool CastsFromAPoint(const EffectSite& site, AEGP_LayerH layer) {
     return Ask<AEGP_ObjectType>(site.layers->AEGP_GetLayerObjectType, layer) == AEGP_ObjectType_LIGHT &&
-           Ask<AEGP_LightType>(Suite<AEGP_LightSuite>(site.in)->AEGP_GetLightType, layer) != AEGP_LightType_AMBIENT;
+           Ask<AEGP_LightType>(Suite<AEGP_LightSuite>(site.in)->AEGP_GetLightType, layer) !=
+               AEGP_LightType_AMBIENT;
 }
 
 bool IsInTime(const EffectSite& site, AEGP_LayerH layer) {
@@ -41,13 +42,17 @@ bool HasWantedName(const EffectSite& site, AEGP_LayerH layer, NameStartsWith wan
     Check(site.layers->AEGP_GetLayerName(layer, layerName, sourceName));
     const std::string_view name = layerName;
     if (wanted == NameStartsWith::Light) return name.starts_with("Light");
-    const auto letter = static_cast<char>('A' + static_cast<int>(wanted) - static_cast<int>(NameStartsWith::LetterA));
+    const auto letter =
+        static_cast<char>('A' + static_cast<int>(wanted) - static_cast<int>(NameStartsWith::LetterA));
     return EqualsNoCase(name.substr(0, 1), {&letter, 1});
 }
 
 PF_Pixel MixIn(PF_Pixel color, AEGP_ColorVal light, double amount) {
-    const auto mix = [amount](uint8_t channel, double lit) { return LimitedToByte((amount * lit + (1 - amount)) * channel); };
-    return {PF_MAX_CHAN8, mix(color.red, light.redF), mix(color.green, light.greenF), mix(color.blue, light.blueF)};
+    const auto mix = [amount](uint8_t channel, double lit) {
+        return LimitedToByte((amount * lit + (1 - amount)) * channel);
+    };
+    return {PF_MAX_CHAN8, mix(color.red, light.redF), mix(color.green, light.greenF),
+            mix(color.blue, light.blueF)};
 }
 
 void TakeOnLook(FlareRequest& flare, const ParamReader& params, const EffectSite& site, AEGP_LayerH layer,
@@ -85,7 +90,8 @@ Lights FindCompLights(const Scene& scene) {
         if (!seen) continue;
 
         if (lights.empty() || params.Checked(Id::RandomizeMultipleFlares))
-            flicker = ComputeFlicker(scene.in, index * kFlickerSeedsPerLayer + params.Rounded(Id::FlickerSeed));
+            flicker =
+                ComputeFlicker(scene.in, index * kFlickerSeedsPerLayer + params.Rounded(Id::FlickerSeed));
         FlareRequest flare = scene.flare;
         flare.light = ToVec2({seen->x, seen->y});
         flare.brightness += flicker;

@@ -63,7 +63,9 @@ float ComputeFlicker(const PF_InData& in, int32_t seed) {
 
     const double sinceEvent = phase - events.previous;
     if (type == FlickerType::Sharp)
-        return static_cast<float>(amount * (events.previousValue - 0.5) * Pulse(sinceEvent, speed * 0.0097 + 0.03));
-    const double value = std::lerp(events.previousValue, events.nextValue, sinceEvent / (events.next - events.previous));
+        return static_cast<float>(amount * (events.previousValue - 0.5) *
+                                  Pulse(sinceEvent, speed * 0.0097 + 0.03));
+    const double value =
+        std::lerp(events.previousValue, events.nextValue, sinceEvent / (events.next - events.previous));
     return static_cast<float>(amount * (value - 0.5));
 }

@@ -13,8 +13,9 @@ Vec2 PointPosition(const Scene& scene) {
 Lights FindPointInSpace(const Scene& scene) {
     const Vec2 position = PointPosition(scene);
     const float z = scene.params.Slider(Id::PositionZ);
-    const auto seen = CameraForLights(EffectSite(scene.in))
-                          .Project({double{position.x} * scene.in.width, double{position.y} * scene.in.height, z});
+    const auto seen =
+        CameraForLights(EffectSite(scene.in))
+            .Project({double{position.x} * scene.in.width, double{position.y} * scene.in.height, z});
     if (!seen) return {};
 
     Light light = FlickeringLightAt(scene, ToVec2({seen->x, seen->y}));

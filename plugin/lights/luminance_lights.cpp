@@ -31,8 +31,8 @@ void FillMap(BrightnessMap map, const LayerSampler& source, double cellSize, dou
     }
 }
 
-std::vector<BrightRegion> FindRegions(const Scene& scene, const LayerSampler& source, int32_t columns, int32_t rows,
-                                      int cellSize) {
+std::vector<BrightRegion> FindRegions(const Scene& scene, const LayerSampler& source, int32_t columns,
+                                      int32_t rows, int cellSize) {
     const PF_InData& in = scene.in;
     const PF_Handle handle = in.utils->host_new_handle(std::max<uint64_t>(int64_t{columns} * rows, 1));
     if (!handle) throw HostError{PF_Err_OUT_OF_MEMORY};
@@ -65,13 +65,16 @@ Lights FindLuminanceLights(const Scene& scene) {
     Lights lights;
     for (const auto& [box, litCells, brightnessSum] : FindRegions(scene, source, columns, rows, cellSize)) {
         FlareRequest& flare = lights.emplace_back(untracked).flare;
-        const A_FloatPoint middle = {(box.x0 + box.Width() / 2.0) / columns, (box.y0 + box.Height() / 2.0) / rows};
+        const A_FloatPoint middle = {(box.x0 + box.Width() / 2.0) / columns,
+                                     (box.y0 + box.Height() / 2.0) / rows};
         flare.light = ToVec2(middle);
         if (params.Checked(Id::TrackScale))
             flare.scale *= static_cast<float>(1000.0 * litCells / columns / rows + 0.3);
-        if (params.Checked(Id::TrackBrightness)) flare.brightness *= static_cast<float>(2 * brightnessSum / litCells);
+        if (params.Checked(Id::TrackBrightness))
+            flare.brightness *= static_cast<float>(2 * brightnessSum / litCells);
         if (params.Checked(Id::TrackColor))
-            flare.color = ToBytes(source.Area({middle.x * world->width, middle.y * world->height}, cellSize / 2.0));
+            flare.color =
+                ToBytes(source.Area({middle.x * world->width, middle.y * world->height}, cellSize / 2.0));
     }
     return lights;
 }
