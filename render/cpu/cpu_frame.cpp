@@ -35,14 +35,11 @@ std::byte* LockAligned(const RendererState& state, const OwnedHandle& handle, Lo
     return lock ? lock.Get() + -reinterpret_cast<uintptr_t>(lock.Get()) % kAlignmentSlack : nullptr;
 }
 
-// What is known of the buffers holds only if the host has not moved them to another alignment.
+// The host may move a handle between frames. The boxes survive that only while the pixels start at the
+// handle's first byte, as they do in memory that is aligned already.
 void ClearBuffers(RendererState& state) {
-    const FrameLoans& loans = state.loans;
-    const auto offset = [](const FramePixel* pixels, const LockedHandle<std::byte>& lock) {
-        return reinterpret_cast<const std::byte*>(pixels) - lock.Get();
-    };
-    const bool unshifted = offset(state.scratchBuffer, loans.scratchLock) == 0 &&
-                           offset(state.accumBuffer, loans.accumLock) == 0;
+    const bool unshifted = static_cast<void*>(state.scratchBuffer) == state.loans.scratchLock.Get() &&
+                           static_cast<void*>(state.accumBuffer) == state.loans.accumLock.Get();
     if (state.boxesKnown && unshifted) {
         Clear(state.scratchBuffer, state.frameBox.Width(), state.scratchBox);
         Clear(state.accumBuffer, state.frameBox.Width(), state.accumBox);
