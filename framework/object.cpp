@@ -54,7 +54,10 @@ void KRObject::DestroyOwnWindow() {
     if (destroyed || !hwnd) return;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     destroyed = true;
-    DestroyWindow(std::exchange(hwnd, nullptr));
+    const HWND window = std::exchange(hwnd, nullptr);
+    // A frozen child counts as hidden, and would take the focus with it and leave the keys dead.
+    if (freezeCount > 0 && GetFocus() == window) ::SetFocus(GetParent(window));
+    DestroyWindow(window);
 }
 
 void KRObject::SetSizer(KRSizer root) {

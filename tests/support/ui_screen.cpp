@@ -35,6 +35,9 @@ standin::Picture ReadScreen(POINT corner, SIZE size) {
 standin::Picture ReadSettledScreen(POINT corner, SIZE size) {
     Settle();
     return Ask([&] {
+        // Settle gives up on painting long before a few hundred windows are through.
+        for (const HWND window : Descendants(nullptr))
+            RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         // Wine hands what was painted to the screen when a look into the queue finds nothing.
         MSG none;
         PeekMessageW(&none, nullptr, WM_APP + 1, WM_APP + 1, PM_NOREMOVE);
