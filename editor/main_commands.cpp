@@ -104,6 +104,7 @@ void NimbrelInterface::StepField(int direction) {
         currentField_ = next < 0 ? count - 1 : next % count;
         NBControlFloat& field = *numericFields_[currentField_];
         if (field.IsDisabled()) continue;
+        editorWindow_->ScrollTo(field);
         if (!field.IsTyping()) field.BeginTypedEntry();
         return;
     }

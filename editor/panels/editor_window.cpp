@@ -57,6 +57,12 @@ void NBEditorWindow::ShowObject(std::shared_ptr<LensObject> object) {
     Repaint();
 }
 
+void NBEditorWindow::ScrollTo(const KRObject& control) {
+    const KRObject* row = &control;
+    while (row->parent != controls_) row = row->parent;
+    scrollBar_->ScrollIntoView(row->GetPosition().y, row->GetSize().height);
+}
+
 void NBEditorWindow::RecordNewValues() {
     controls_->ApplyParameterRules();
     owner_.DocumentChanged(Change::Record);

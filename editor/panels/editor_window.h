@@ -18,6 +18,8 @@ public:
     // For the stack, which keeps the selection. Null shows the global parameters.
     void ShowObject(std::shared_ptr<LensObject> object);
     NBObjectControls& Controls() { return *controls_; }
+    // Scrolls to the row that holds one of the parameters' controls.
+    void ScrollTo(const KRObject& control);
     // Ends a gesture that overwrote the shown values without going through their controls.
     void RecordNewValues();
 

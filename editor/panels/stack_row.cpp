@@ -88,8 +88,6 @@ void NBStackObject::ShowSwitches() {
 
 void NBStackObject::RenderThumbnail() {
     thumbnailTimer_.Stop();
-    // Nobody sees a frozen row, and the change that froze it is not over yet.
-    if (freezeCount > 0) return thumbnailTimer_.Start(kThumbnailDelayMs, KRTimer::Mode::SingleShot);
     const FlareDocument alone = FlareOf(object_);
     owner_.Preview().RenderDocumentToBitmap(thumbnail_, &alone, LightPlace::Preview);
     Repaint();
