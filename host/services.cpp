@@ -13,7 +13,8 @@ namespace {
 
 std::vector<OfferedSuite> AllSuites() {
     std::vector<OfferedSuite> suites = {kSampling8Suite, kSampling16Suite, kSamplingFloatSuite};
-    for (const auto group : {AppSuites, ParamSuites, PathSuites, ProjectSuites, StreamSuites})
+    for (const auto group :
+         {AppSuites, DrawingSuites, FrameSuites, ParamSuites, PathSuites, ProjectSuites, StreamSuites})
         std::ranges::copy(group(), std::back_inserter(suites));
     return suites;
 }

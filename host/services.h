@@ -22,6 +22,8 @@ struct OfferedSuite {
 };
 
 std::vector<OfferedSuite> AppSuites();
+std::vector<OfferedSuite> DrawingSuites();
+std::vector<OfferedSuite> FrameSuites();
 std::vector<OfferedSuite> ParamSuites();
 std::vector<OfferedSuite> PathSuites();
 std::vector<OfferedSuite> ProjectSuites();
@@ -56,6 +58,23 @@ PF_Err AnswerWithLoan(std::string_view callback, std::string_view what, Handle* 
 
 inline PF_Err TakeBack(std::string_view what, const void* which) {
     return TheLedger().TakeBack(what, which) ? PF_Err_NONE : kRefused;
+}
+
+// The same two for an object that is made for the plug-in, and whose address is its handle.
+template <typename Object>
+PF_Err AnswerWithNew(std::string_view callback, std::string_view what, Object** result,
+                     std::type_identity_t<Object> object, Due due = Due::AfterCommand) {
+    if (TheLedger().Fails(callback)) return kRefused;
+    *result = new Object(std::move(object));
+    TheLedger().Lend(what, *result, due);
+    return PF_Err_NONE;
+}
+
+template <typename Object>
+PF_Err TakeBackAndDelete(std::string_view what, Object* object) {
+    const PF_Err error = TakeBack(what, object);
+    if (!error) delete object;
+    return error;
 }
 
 inline PF_Err Misuse(std::string complaint) {

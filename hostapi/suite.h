@@ -2,8 +2,10 @@
 #pragma once
 
 #include "hostapi/app.h"
+#include "hostapi/drawing.h"
 #include "hostapi/effect.h"
 #include "hostapi/error.h"
+#include "hostapi/frames.h"
 #include "hostapi/loan.h"
 #include "hostapi/params.h"
 #include "hostapi/paths.h"
@@ -52,6 +54,22 @@ template <>
 inline constexpr SuiteId kSuiteId<AEGP_CameraSuite>{"AEGP Camera Suite", 1};
 template <>
 inline constexpr SuiteId kSuiteId<AEGP_LightSuite>{"AEGP Light Suite", 1};
+template <>
+inline constexpr SuiteId kSuiteId<AEGP_RenderOptionsSuite>{"AEGP Render Options Suite", 2};
+template <>
+inline constexpr SuiteId kSuiteId<AEGP_RenderSuite>{"AEGP Render Suite", 2};
+template <>
+inline constexpr SuiteId kSuiteId<AEGP_WorldSuite>{"AEGP World Suite", 2};
+template <>
+inline constexpr SuiteId kSuiteId<PF_EffectCustomUISuite>{"PF Effect Custom UI Suite", 1};
+template <>
+inline constexpr SuiteId kSuiteId<DRAWBOT_DrawbotSuite>{"DRAWBOT Draw Suite", 1};
+template <>
+inline constexpr SuiteId kSuiteId<DRAWBOT_SupplierSuite>{"DRAWBOT Supplier Suite", 1};
+template <>
+inline constexpr SuiteId kSuiteId<DRAWBOT_SurfaceSuite>{"DRAWBOT Surface Suite", 2};
+template <>
+inline constexpr SuiteId kSuiteId<DRAWBOT_PathSuite>{"DRAWBOT Path Suite", 1};
 
 // Acquired on construction, released on destruction. False when the host refused it.
 template <typename Functions>

@@ -4,7 +4,9 @@
 #include "plugin/commands.h"
 #include "plugin/common/host_guard.h"
 #include "plugin/crash_dump.h"
+#include "plugin/dialog.h"
 #include "plugin/sequence_data.h"
+#include "plugin/setup_button.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ void Dispatch(PF_Cmd command, PF_InData* in, PF_OutData* out, PF_ParamDef* param
     case PF_Cmd_SEQUENCE_RESETUP: SequenceSetdown(*in, *out); [[fallthrough]];
     case PF_Cmd_SEQUENCE_SETUP: return SequenceSetup(*in, *out);
     case PF_Cmd_SEQUENCE_SETDOWN: return SequenceSetdown(*in, *out);
+    case PF_Cmd_DO_DIALOG: return Check(DoDialog(*in));
+    case PF_Cmd_EVENT: return Check(HandleEvent(*in, *static_cast<PF_EventExtra*>(extra)));
     case PF_Cmd_UPDATE_PARAMS_UI: return UpdateParamsUI(*in, params);
     case PF_Cmd_QUERY_DYNAMIC_FLAGS: return QueryDynamicFlags(*in, *out);
     case PF_Cmd_ARBITRARY_CALLBACK: return HandleArbitrary(*in, *static_cast<PF_ArbParamsExtra*>(extra));

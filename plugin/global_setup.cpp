@@ -13,6 +13,7 @@
 #include "plugin/common/globals.h"
 #include "plugin/common/product.h"
 #include "plugin/crash_dump.h"
+#include "plugin/setup_button.h"
 #include "render/renderer.h"
 
 namespace {
@@ -80,7 +81,8 @@ void GlobalSetup(PF_InData& in, PF_OutData& out) {
     StartRenderer(in);
 }
 
-void GlobalSetdown(PF_InData&) {
+void GlobalSetdown(PF_InData& in) {
+    ReleaseSetupButtonImage(in);
     if (!gRenderer) return;
     ShutdownRenderer();
     delete std::exchange(gRenderer, nullptr);
