@@ -67,7 +67,7 @@ void PrepareRing(RendererState& state, const LensObject& object) {
     DrawCircles(state, ring);
 }
 
-void PrepareCircles(RendererState& state, const LensObject& object) {
+void LayoutCircleElements(RendererState& state, const LensObject& object) {
     for (const ElementSettings& element : LayoutElements(state, object)) {
         CircleSettings disc{element};
         DrawCircles(state, disc);

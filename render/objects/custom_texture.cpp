@@ -57,6 +57,11 @@ void DrawCustomTextures(RendererState& state, CustomSettings custom) {
     DrawOnCpu(state, custom, *pose);
 }
 
+void LayoutTextureElements(RendererState& state, const LensObject& object, const PF_EffectWorld& image) {
+    for (const ElementSettings& element : LayoutElements(state, object))
+        DrawCustomTextures(state, {element, image});
+}
+
 }  // namespace
 
 PF_Err PrepareCustomTexture(RendererState& state, const LensObject& object) {
@@ -64,8 +69,6 @@ PF_Err PrepareCustomTexture(RendererState& state, const LensObject& object) {
     if (!entry || !entry->pixels) return PF_Err_NONE;
     if (!entry->Lock(*state.inData)) return PF_Err_OUT_OF_MEMORY;
     if (state.gpuFrame) BindTexture(state, *entry, TextureStorage::Plain);
-
-    for (const ElementSettings& element : LayoutElements(state, object))
-        DrawCustomTextures(state, {element, entry->World()});
+    LayoutTextureElements(state, object, entry->World());
     return PF_Err_NONE;
 }

@@ -71,6 +71,13 @@ void DrawOnCpu(RendererState& state, const IrisSettings& iris, const ElementPose
     state.rasterFlags = kRasterDefault;
 }
 
+void LayoutPolygonElements(RendererState& state, const LensObject& object, IrisSettings iris) {
+    for (const ElementSettings& element : LayoutElements(state, object)) {
+        static_cast<ElementSettings&>(iris) = element;
+        DrawIrises(state, iris);
+    }
+}
+
 }  // namespace
 
 void DrawIrises(RendererState& state, IrisSettings& iris) {
@@ -82,11 +89,9 @@ void DrawIrises(RendererState& state, IrisSettings& iris) {
 }
 
 void PrepareIris(RendererState& state, const LensObject& object) {
-    for (const ElementSettings& element : LayoutElements(state, object)) {
-        IrisSettings iris{element};
-        iris.sides = Truncate(object.Slider(Param::PolygonSides));
-        iris.roundness = Percent(object, Param::PolygonRoundness);
-        iris.notching = Percent(object, Param::BladeNotching);
-        DrawIrises(state, iris);
-    }
+    IrisSettings shape;
+    shape.sides = Truncate(object.Slider(Param::PolygonSides));
+    shape.roundness = Percent(object, Param::PolygonRoundness);
+    shape.notching = Percent(object, Param::BladeNotching);
+    LayoutPolygonElements(state, object, shape);
 }

@@ -5,7 +5,7 @@ namespace {
 void DrawElements(RendererState& state, const LensObject& object) {
     switch (object.Choice<ShapeType>(Param::ShapeType)) {
     case ShapeType::Polygon: PrepareIris(state, object); break;
-    case ShapeType::Circle: PrepareCircles(state, object); break;
+    case ShapeType::Circle: LayoutCircleElements(state, object); break;
     case ShapeType::Texture: PrepareCustomTexture(state, object); break;  // a flare goes on without it
     default: break;
     }

@@ -19,6 +19,6 @@ void DrawCaustic(RendererState& state, const LensObject& object);
 
 // The three shapes of Iris, Multi Iris and Lens Orbs.
 void PrepareIris(RendererState& state, const LensObject& object);
-void PrepareCircles(RendererState& state, const LensObject& object);
+void LayoutCircleElements(RendererState& state, const LensObject& object);
 // Fails when the host will not lock the image's pixels.
 PF_Err PrepareCustomTexture(RendererState& state, const LensObject& object);

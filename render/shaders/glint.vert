@@ -17,5 +17,6 @@ void main() {
     along = gl_Vertex.w;
     spectrum = onAxis * along;
     compPos = CompletionDirection(tip + side) * gl_Vertex.x;
-    gl_Position = Place((tip + side * spikeThickness) * along * spike.y * spikeScale, spikePos, spikeRotation);
+    vec2 point = (tip + side * spikeThickness) * along * spike.y;
+    gl_Position = Place(point * spikeScale, spikePos, spikeRotation);
 }

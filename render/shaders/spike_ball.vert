@@ -14,5 +14,6 @@ void main() {
     vec2 ray = Direction(spike.x) * spike.y;
     pos = vec2(max(gl_Vertex.z, 0.0), gl_Vertex.w);
     brightness = spike.w;
-    gl_Position = Place((ray * pos.x + Sideways(ray) * spike.z * pos.y) * spikeScale, spikePos, spikeRotation);
+    vec2 point = ray * pos.x + Sideways(ray) * spike.z * pos.y;
+    gl_Position = Place(point * spikeScale, spikePos, spikeRotation);
 }
