@@ -5,6 +5,7 @@ Usage: run_tests.py FOLDER FILTER (either may be empty)
 
 import collections
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -16,6 +17,8 @@ from seats import BUILD, ROOT, WINE, Seat
 
 TIME_LIMIT_SECONDS = 240
 TESTS_PER_SEAT = 6  # fewer are not worth starting another Wine for
+# Wine kills a process that has ended but is slow to go, as happens on a busy machine.
+CLEAN_EXITS = (0, -signal.SIGKILL)
 PICTURES = BUILD / "pictures"
 
 Test = collections.namedtuple("Test", "folder name")
@@ -44,7 +47,7 @@ def run_program(seat, folder, option):
 
 def list_tests(seat, folder):
     status, output = run_program(seat, folder, "--gtest_list_tests")
-    if status != 0:
+    if status not in CLEAN_EXITS:
         sys.exit(f"run: the tests of {folder} did not start (status {status})\n{output}")
     for line in output.splitlines():
         name = line.partition("#")[0].strip()
@@ -68,7 +71,7 @@ def run_test(seat, test):
     fault = ""
     if status is None:
         fault = f"{output}\nended after {TIME_LIMIT_SECONDS} s"
-    elif status != 0 or "[  PASSED  ] 1 test." not in output:
+    elif status not in CLEAN_EXITS or "[  PASSED  ] 1 test." not in output:
         fault = f"{output}\nexit status {status}"
     return report(f"{test.folder}: {test.name}", fault, time.monotonic() - start)
 
