@@ -84,6 +84,10 @@ def setting(text):
 def parse(command, arguments):
     parser = Parser(prog=f"./run {command}", allow_abbrev=False)
     add = parser.add_argument
+    add("--data", type=data_folder, default=BUILD / "data", metavar="DIR",
+        help="the root of the plug-in's data; default: build/data")
+    if command == "about":
+        return parser.parse_args(arguments)
     add("--out", type=output_file, default="flare.png", metavar="FILE",
         help=".png (8-bit RGBA) or .pfm (float RGB); default: flare.png")
     add("--preset", type=readable_file, metavar="FILE", help="an .nbp file; default: the built-in flare")
@@ -94,8 +98,6 @@ def parse(command, arguments):
         help="the layer under the effect, which also gives the size; default: opaque black")
     add("--set", type=setting, action="append", default=[], metavar="ID=VALUE",
         help="an effect parameter by its id: a number, x,y in pixels, r,g,b in 0..255, or a .png for a layer")
-    add("--data", type=data_folder, default=BUILD / "data", metavar="DIR",
-        help="the root of the plug-in's data; default: build/data")
     add("--repeat", type=count, metavar="N", help="after one warm-up, render N times and print the median time")
     return parser.parse_args(arguments)
 
@@ -136,13 +138,20 @@ def render(options):
     print(f"{summary} into {options.out}", *figures, sep="\n")
 
 
-COMMANDS = {"render": render}
+def about(options):
+    with Seat(callers_display=True) as seat:
+        run_host(seat, options.data, ["about"])
+
+
+COMMANDS = {"render": render, "about": about}
 
 
 def main(arguments):
     check_only = arguments[0] == "--check"
     command, *rest = arguments[check_only:]
     options = parse(command, rest)
+    if command != "render" and not os.environ.get("DISPLAY"):
+        fail(BAD_OPTION, f"{command} opens windows and needs a display, but DISPLAY is not set")
     if not check_only:
         COMMANDS[command](options)
 

@@ -7,6 +7,7 @@
 namespace standin {
 
 void RenderToFile(const Options& options, Host& host);
+void ShowAbout(const Options& options, Host& host);
 
 // Throws for a crash, for an error code, and for anything that the ledger holds against the plug-in.
 void Expect(PF_Err result, const std::string& activity, Due due = Due::AfterCommand);
