@@ -29,6 +29,7 @@ def run_program(seat, folder, option):
     env = seat.env | {
         "WINEDEBUG": "-all,warn+heap",  # poisons freed memory
         "LP_NUM_THREADS": "0",  # the seats already fill the cores
+        "WINE_D3D_CONFIG": "csmt=0",  # what Direct2D draws is on the screen when its call returns
         "NIMBREL_TEST_BUILD": "Z:" + str(BUILD),
     }
     # A file, not a pipe: processes that Wine starts on the side would keep a pipe open.
