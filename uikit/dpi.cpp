@@ -1,6 +1,6 @@
 #include "uikit/dpi.h"
 
-#include <bit>
+#include "uikit/system_function.h"
 
 namespace krsdk::ui {
 
@@ -8,7 +8,7 @@ namespace {
 
 template <typename Function>
 void look_up(Function& function, const char* name) {
-    function = std::bit_cast<Function>(GetProcAddress(GetModuleHandleW(L"User32.dll"), name));
+    function = system_function<Function>(L"User32.dll", name);
 }
 
 }  // namespace

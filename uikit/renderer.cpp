@@ -5,6 +5,7 @@
 #include "framework/system/text.h"
 #include "uikit/image.h"
 #include "uikit/kr_exception.h"
+#include "uikit/system_function.h"
 #include "uikit/widget.h"
 
 namespace krsdk::ui {
@@ -13,6 +14,20 @@ namespace {
 
 constexpr color black{0, 0, 0, 1};
 constexpr color white{1, 1, 1, 1};
+
+// Neither library is imported: Direct2D brings Direct3D with it, which would slow every start of the host.
+HRESULT create_factory(ComPtr<ID2D1Factory>& factory) {
+    using creator = HRESULT(WINAPI*)(D2D1_FACTORY_TYPE, REFIID, const D2D1_FACTORY_OPTIONS*, ID2D1Factory**);
+    static const auto create = system_function<creator>(L"d2d1.dll", "D2D1CreateFactory");
+    return create ? create(D2D1_FACTORY_TYPE_SINGLE_THREADED, __uuidof(ID2D1Factory), nullptr, &factory)
+                  : E_NOTIMPL;
+}
+
+HRESULT create_factory(ComPtr<IDWriteFactory>& factory) {
+    using creator = HRESULT(WINAPI*)(DWRITE_FACTORY_TYPE, REFIID, IDWriteFactory**);
+    static const auto create = system_function<creator>(L"dwrite.dll", "DWriteCreateFactory");
+    return create ? create(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory), &factory) : E_NOTIMPL;
+}
 
 DWRITE_FONT_WEIGHT to_dwrite(font_weight weight) {
     if (weight == font_weight::light) return DWRITE_FONT_WEIGHT_LIGHT;
@@ -47,8 +62,7 @@ int32_t widened(int32_t length, float scale) {
 }  // namespace
 
 renderer::renderer(HWND handle) : handle_(handle) {
-    require(D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, factory_.GetAddressOf()),
-            "unable to create a d2d resource factory");
+    require(create_factory(factory_), "unable to create a d2d resource factory");
     RECT client{};
     GetClientRect(handle, &client);
     // A pass paints only what is stale, so the rest has to outlast each presentation.
@@ -71,9 +85,7 @@ void renderer::create_resources() {
                                              {&renderer::text_brush_, white}})
         require(target_->CreateSolidColorBrush(to_d2d(first_color), &(this->*brush)),
                 "unable to create one or more solid brushes");
-    require(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
-                                reinterpret_cast<IUnknown**>(write_factory_.GetAddressOf())),
-            "unable to create the write factory");
+    require(create_factory(write_factory_), "unable to create the write factory");
     require(write_factory_->CreateTextFormat(L"Verdana", nullptr, DWRITE_FONT_WEIGHT_NORMAL,
                                              DWRITE_FONT_STYLE_NORMAL, DWRITE_FONT_STRETCH_NORMAL,
                                              current_font.size, L"en-us", &text_format_),

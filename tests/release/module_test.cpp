@@ -1,5 +1,6 @@
 // The module as it ships.
 #include <gmock/gmock.h>
+#include <objbase.h>
 
 #include <cstring>
 
@@ -85,6 +86,19 @@ TEST_F(ReleaseModule, IsStrippedExportsOneFunctionAndImportsOnlyTheSystem) {
         EXPECT_TRUE(FindTextNoCase(found, "\\windows\\")) << library;
         EXPECT_FALSE(library.starts_with("lib") || library.starts_with("zlib")) << library;
     }
+}
+
+TEST_F(ReleaseModule, CarriesTheToolkitWithoutStartingIt) {
+    const std::string_view bytes(At<char>(0), Headers().OptionalHeader.SizeOfImage);
+    for (const char* text :
+         {"unable to create a d2d render target", "unable to create the imaging factory",
+          "unable to setup the file dialog box", "Do not show this again", "Select All", "stretch_min_value"})
+        EXPECT_NE(bytes.find(text), bytes.npos) << text;
+
+    EXPECT_EQ(GetModuleHandleW(L"d2d1.dll"), nullptr);
+    APTTYPE apartment;
+    APTTYPEQUALIFIER qualifier;
+    EXPECT_EQ(CoGetApartmentType(&apartment, &qualifier), CO_E_NOTINITIALIZED);
 }
 
 }  // namespace
