@@ -1,19 +1,13 @@
-// The real editor in the test's own process, so that a script can see the document after every gesture.
+// The editor fixture, with ways to the stack's rows and the parameters' controls.
 #pragma once
 
 #include "editor/controls/float_control.h"
-#include "editor/controls/system_button.h"
-#include "editor/main_window.h"
 #include "editor/panels/editor_window.h"
-#include "editor/panels/preview_window.h"
 #include "editor/panels/stack_geometry.h"
 #include "editor/panels/stack_row.h"
 #include "editor/panels/stack_window.h"
-#include "host/main_window.h"
-#include "plugin/common/globals.h"
-#include "tests/render/render_fixture.h"
+#include "tests/editor/editor_fixture.h"
 #include "tests/support/pictures.h"
-#include "tests/support/ui_driver.h"
 
 // The objects of one class below `root`, oldest first.
 template <typename Wanted>
@@ -26,46 +20,52 @@ std::vector<Wanted*> AllOf(const KRObject& root) {
     return found;
 }
 
-// Between two actions of a script the editor is idle, so the script reads its objects directly.
-class PanelTest : public RenderTest {
+// No timer changes the flare or makes or deletes a row, so a script reads both between its actions.
+class PanelTest : public EditorTest {
 protected:
+    // The working flare in a script; before that, the one that the editor will open on.
+    FlareDocument& Flare() { return editor ? editor->Document() : initial_; }
+    LensObject& Object(int index) { return *Flare().objects.at(index); }
+    LensObject& Shown() { return SelectedIndex() < 0 ? Flare() : Object(SelectedIndex()); }
+
     void Add(std::initializer_list<LensObjectType> types) {
-        for (const LensObjectType type : types) flare.AddObject(type);
+        for (const LensObjectType type : types) initial_.AddObject(type);
     }
 
+    static void SwitchOn(bool Preferences::* option) {
+        Preferences preferences = {.gpuDisabled = true, .presetsPath = PresetsFolder()};
+        preferences.*option = true;
+        const std::vector<uint8_t> file = preferences.Flatten();
+        PutFile(DataPath("NimbrelPref.dat"), std::string(file.begin(), file.end()));
+    }
+
+    // Also checks that the host gets the flare as the script left it.
     void Edit(const ui::Action& script) {
-        gDataPath = TestPath("data");
-        state.gpuDisabled = true;
-        Start();
-        KRWindow hostWindow(host.Handle());
-        NimbrelInterface window(&hostWindow, flare, in, {});
-        editor = &window;
-        ui::Run([&] { window.RunModal(); },
-                [&] {
-                    ui::WaitForWindow("Nimbrel Options");
-                    script();
-                    ui::Do([&] { window.Close(); });
-                });
+        StoreFlare(initial_);
+        std::vector<uint8_t> edited, stored;
+        EditorTest::Edit([&] {
+            editor = ObjectOf<NimbrelInterface>(Window());
+            script();
+            edited = Flare().Flatten();
+            editor = nullptr;
+        });
+        EXPECT_EQ(host.SaveData(stored), PF_Err_NONE);
+        EXPECT_TRUE(stored == edited);
     }
-
-    LensObject& Object(int index) { return *flare.objects.at(index); }
-    int SelectedIndex() { return flare.IndexOf(editor->Stack().Selected()); }
-    LensObject& Shown() { return SelectedIndex() < 0 ? flare : Object(SelectedIndex()); }
 
     // How many steps were recorded since the last call.
     int NewSteps() {
-        const std::string label(AllOf<NBSystemButton>(*editor).front()->Label());
-        const int steps = std::stoi(label.substr(label.find('(') + 1));
+        const int steps = UndoCount();
         return steps - std::exchange(steps_, steps);
     }
 
     // The object's row in the stack, once every row has slid to its place.
     NBStackObject& StackRow(int index) {
         const auto rows = AllOf<NBStackObject>(editor->Stack());
-        EXPECT_EQ(rows.size(), flare.objects.size());
+        EXPECT_EQ(rows.size(), Flare().objects.size());
         ui::WaitFor("the rows to settle", [&] {
             return std::ranges::all_of(rows, [&](const NBStackObject* row) {
-                return row->GetPosition().y == flare.IndexOf(row->Object()) * kStackRowHeight;
+                return row->GetPosition().y == Flare().IndexOf(row->Object()) * kStackRowHeight;
             });
         });
         return **std::ranges::find(rows, &Object(index), &NBStackObject::Object);
@@ -89,17 +89,11 @@ protected:
         ui::Key(finish);
     }
 
-    static void OpenPanelMenu(const KRObject& content) {
-        ui::Click({content.parent->hwnd, content.parent->GetSize().width - 16, 16});
-    }
-
     static void Choose(const KRObject& row, std::string_view item) {
         ui::Click({row.hwnd, 20, 12}, ui::Button::Right);
         ui::ChooseMenuItem(item);
     }
 
-    standin::MainWindow host;
-    FlareDocument flare;
     NimbrelInterface* editor = nullptr;
 
 private:
@@ -117,5 +111,6 @@ private:
         return row;
     }
 
+    FlareDocument initial_;
     int steps_ = 0;
 };

@@ -4,7 +4,6 @@
 #include "editor/controls/combo_box.h"
 #include "editor/controls/scroll_bar.h"
 #include "editor/controls/texture_box.h"
-#include "editor/options.h"
 #include "tests/editor/panels/panel_fixture.h"
 
 namespace {
@@ -20,7 +19,7 @@ TEST_F(ParameterEditing, ADragIsOneStepHoweverItEnds) {
         EXPECT_EQ(editor->Editor().Controls().GetSize().height, 643);
         const ui::Spot scale(ControlOf(Param::GlobalScale).hwnd, 5, 8);
         ui::Drag(scale, scale.Offset(30, -10));
-        EXPECT_EQ(flare.Slider(Param::GlobalScale), 120);
+        EXPECT_EQ(Flare().Slider(Param::GlobalScale), 120);
         EXPECT_EQ(NewSteps(), 1);
 
         ui::MoveTo(scale);
@@ -30,14 +29,14 @@ TEST_F(ParameterEditing, ADragIsOneStepHoweverItEnds) {
         ui::Do(ReleaseCapture);
         ui::MoveTo(scale);
         ui::Release();
-        EXPECT_EQ(flare.Slider(Param::GlobalScale), 110);
+        EXPECT_EQ(Flare().Slider(Param::GlobalScale), 110);
         EXPECT_EQ(NewSteps(), 1);
         EXPECT_FALSE(ControlOf(Param::GlobalScale).IsTyping());
 
         const ui::Spot greyed(ControlOf(Param::StartRange).hwnd);
         ui::Drag(greyed, greyed.Offset(30, 0));
         ui::Click(greyed);
-        EXPECT_EQ(flare.Slider(Param::StartRange), 25);
+        EXPECT_EQ(Flare().Slider(Param::StartRange), 25);
         EXPECT_FALSE(ControlOf(Param::StartRange).IsTyping());
         EXPECT_EQ(NewSteps(), 0);
     });
@@ -65,11 +64,11 @@ TEST_F(ParameterEditing, TypingStoresOnlyNumbersAndTabSkipsWhatIsGreyed) {
         ui::Key(VK_DELETE);
         ui::Type("30");
         ui::Click({editor->Editor().hwnd, 300, 20});
-        ASSERT_EQ(flare.objects.size(), 1u);
+        ASSERT_EQ(Flare().objects.size(), 1u);
         EXPECT_EQ(Object(0).Slider(Param::Rotation), 30);
         EXPECT_EQ(NewSteps(), 2);
         ui::Key(VK_DELETE);
-        EXPECT_TRUE(flare.objects.empty());
+        EXPECT_TRUE(Flare().objects.empty());
     });
 }
 
@@ -100,9 +99,10 @@ TEST_F(ParameterEditing, ALinkedPointGoesIntoTheHistoryWithBothNumbers) {
 TEST_F(ParameterEditing, ChoicesGreyRowsAndIndicesOutsideTheListShowAsTheFirst) {
     Add({Hoop});
     Object(0).Value(Param::ColorSource).choice = -3;
-    flare.Value(Param::TextureImage).texture.index = 999;
-    PutFile(TestPath("Nimbrel Textures/Glass/A name that is longer than any file can store.png"), "");
+    PutFile(DataPath("Nimbrel Textures/Glass/A name that is longer than any file can store.png"), "");
+    RestartHost();
     Edit([&] {
+        ui::Do([&] { Flare().Value(Param::TextureImage).texture.index = 999; });
         ui::Click(ControlOf<NBTextureBox>(Param::TextureImage).hwnd);
         const std::vector<std::string> textures = ui::MenuItems();
         ASSERT_EQ(textures.size(), 9u);
@@ -110,9 +110,6 @@ TEST_F(ParameterEditing, ChoicesGreyRowsAndIndicesOutsideTheListShowAsTheFirst) 
                     ElementsAre("*None", "-", testing::StartsWith("A name"), "-"));
         ui::ChooseMenuItem(textures[2]);
         EXPECT_FALSE(ControlOf(Param::TextureFalloff).IsDisabled());
-        FlareDocument reread;
-        reread.Unflatten(flare.Flatten());
-        EXPECT_EQ(reread.TextureIndex(), 1);
 
         ui::Click(Thumbnail(0));
         const auto brightestInLabel = [&](Param id) {
@@ -138,31 +135,56 @@ TEST_F(ParameterEditing, ChoicesGreyRowsAndIndicesOutsideTheListShowAsTheFirst) 
         EXPECT_TRUE(Object(0).Checked(Param::ReverseGradient));
         EXPECT_EQ(NewSteps(), 4);
     });
+
+    // The name that was cut to fit finds its image again.
+    StoreFlare(StoredFlare());
+    EditorTest::Edit([&] { EXPECT_EQ(WorkingFlare().TextureIndex(), 1); });
 }
 
 TEST_F(ParameterEditing, ACancelledPickLeavesNoTrace) {
     Add({Glow});
-    const auto before = flare.Flatten();
+    const auto before = Flare().Flatten();
     Edit([&] {
         ui::Click(Thumbnail(0));
         const auto pick = [&](Param id, std::string_view answer) {
-            NBColorPicker& picker = ControlOf<NBColorPicker>(id);
-            ui::Click(picker.hwnd);
-            const HWND dialog = ui::WaitForWindow("Color");
-            ui::Click({dialog, 200, 100});
-            const auto buttons = AllOf<NBSystemButton>(picker);
-            ui::Click((*std::ranges::find(buttons, answer, &NBSystemButton::Label))->hwnd);
-            ui::WaitUntilClosed(dialog);
+            ui::Click(ControlOf<NBColorPicker>(id).hwnd);
+            ui::Click({ui::WaitForWindow("Color"), 200, 100});
+            AnswerWith("Color", answer);
         };
         pick(Param::Color2, "CANCEL");
         pick(Param::ColorShift, "CANCEL");
-        EXPECT_EQ(flare.Flatten(), before);
+        EXPECT_EQ(Flare().Flatten(), before);
         EXPECT_EQ(NewSteps(), 0);
 
         pick(Param::Color2, "OK");
         EXPECT_EQ(Object(0).Choice<ColorSource>(Param::ColorSource), ColorSource::Gradient);
         EXPECT_LT(Object(0).Color(Param::Color2).blue, 100);
         EXPECT_EQ(NewSteps(), 1);
+    });
+}
+
+TEST_F(ParameterEditing, TheHostsPickerGetsTheColourAndGivesOneWithinRange) {
+    SwitchOn(&Preferences::useHostColorPicker);
+    Add({Glow});
+    std::optional<PF_PixelFloat> answer;
+    host.pickColor = [&](PF_PixelFloat offered) {
+        EXPECT_THAT(offered, FieldsAre(1, 1, 1, 1));
+        EXPECT_FALSE(IsWindowEnabled(Window()));
+        EnableWindow(hostWindow.Handle(), TRUE);  // as the end of a dialog does for its owner
+        return answer;
+    };
+    Edit([&] {
+        ui::Click(Thumbnail(0));
+        ui::Click(ControlOf<NBColorPicker>(Param::ColorShift).hwnd);
+        EXPECT_THAT(Object(0).Color(Param::ColorShift), FieldsAre(255, 255, 255, 0, 0));
+        EXPECT_EQ(NewSteps(), 0);
+
+        answer = {.alpha = 1, .red = 7, .green = 0.5f, .blue = -1};
+        ui::Click(ControlOf<NBColorPicker>(Param::ColorShift).hwnd);
+        EXPECT_THAT(Object(0).Color(Param::ColorShift), FieldsAre(255, 127, 0, 0, 1));
+        EXPECT_EQ(NewSteps(), 1);
+        EXPECT_FALSE(IsWindowEnabled(hostWindow.Handle()));
+        KeepPicture("editor_color_shift", ui::Screenshot(Window()));
     });
 }
 
@@ -204,14 +226,14 @@ TEST_F(ParameterEditing, RowsAreCopiedPastedAndReset) {
 
 TEST_F(ParameterEditing, TheResetButtonResetsWhatIsShown) {
     Add({Glow});
-    gDefaultBlendScreen = true;
-    flare.Value(Param::Contrast).slider = 9;
+    SwitchOn(&Preferences::defaultBlendScreen);
+    Flare().Value(Param::Contrast).slider = 9;
     Object(0).Value(Param::Gamma).slider = 9;
     Edit([&] {
         const HWND reset = AllOf<NBButton>(editor->Editor()).front()->hwnd;
         ui::Click(reset);
-        EXPECT_EQ(flare.Slider(Param::Contrast), 0);
-        EXPECT_EQ(flare.Choice<BlendMode>(Param::BlendMode), BlendMode::Screen);
+        EXPECT_EQ(Flare().Slider(Param::Contrast), 0);
+        EXPECT_EQ(Flare().Choice<BlendMode>(Param::BlendMode), BlendMode::Screen);
         EXPECT_EQ(Object(0).Slider(Param::Gamma), 9);
         ui::Click(Thumbnail(0));
         ui::Click(reset);

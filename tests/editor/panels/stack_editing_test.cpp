@@ -1,8 +1,8 @@
+#include "editor/browser/tiles.h"
 #include "editor/controls/button.h"
 #include "editor/controls/color_picker.h"
 #include "editor/controls/combo_box.h"
 #include "editor/controls/text_label.h"
-#include "editor/options.h"
 #include "tests/editor/panels/panel_fixture.h"
 
 namespace {
@@ -17,24 +17,24 @@ class StackEditing : public PanelTest {
 protected:
     // Glows named "a", "b" and so on.
     void AddLettered(int count) {
-        for (int i = 0; i < count; ++i) flare.AddObject(Glow)->SetName(std::string(1, 'a' + i));
+        for (int i = 0; i < count; ++i) Flare().AddObject(Glow)->SetName(std::string(1, 'a' + i));
     }
 
     std::string Order() {
         std::string names;
-        for (const auto& object : flare.objects) names += object->name;
+        for (const auto& object : Flare().objects) names += object->name;
         return names;
     }
 
     HWND Button(int index, RowButton which) { return AllOf<NBButton>(StackRow(index)).at(which)->hwnd; }
 
     uint32_t ButtonFace(int index, RowButton which) {
-        ui::MoveTo(editor->Preview().hwnd);
+        ui::MoveTo(Content(PanelId::Preview));
         return ui::PixelAt({Button(index, which), 3, 3});
     }
 
     void StackMenu(std::string_view item) {
-        OpenPanelMenu(editor->Stack());
+        OpenPanelMenu(PanelId::Stack);
         ui::ChooseMenuItem(item);
     }
 };
@@ -116,12 +116,12 @@ TEST_F(StackEditing, HideAndSoloExcludeEachOtherAndFollowPastedSettings) {
 
         Choose(StackRow(0), "Copy Settings");
         ui::Click(Thumbnail(2));
-        OpenPanelMenu(editor->Editor());
+        OpenPanelMenu(PanelId::Editor);
         EXPECT_THAT(ui::MenuItems(),
                     ElementsAre("Save Custom Object", "-", "Copy Settings", "(Paste Settings)"));
         ui::DismissMenu();
         ui::Click(Thumbnail(1));
-        OpenPanelMenu(editor->Editor());
+        OpenPanelMenu(PanelId::Editor);
         ui::ChooseMenuItem("Paste Settings");
         EXPECT_EQ(Order(), "aaStreak");
         EXPECT_EQ(ButtonFace(1, kHide), off);
@@ -177,7 +177,7 @@ TEST_F(StackEditing, DeletingSelectsTheObjectBeforeAndLeavesNoRowBehind) {
         // Undoing replaces every object: nothing holds on to the old ones, and the keys outlive the
         // row that had the focus.
         ui::Click(Thumbnail(0));
-        const std::weak_ptr<LensObject> replaced = flare.objects[0];
+        const std::weak_ptr<LensObject> replaced = Flare().objects[0];
         ui::Key('Z', ui::kCtrl);
         EXPECT_TRUE(replaced.expired());
         ui::Key('Z', ui::kCtrl);
@@ -189,16 +189,16 @@ TEST_F(StackEditing, DeletingSelectsTheObjectBeforeAndLeavesNoRowBehind) {
 
 TEST_F(StackEditing, TheMenuCopiesPastesSortsAndClears) {
     Add({Streak, Glow, Ring, Hoop, Iris});
-    flare.Value(Param::Contrast).slider = 9;
+    Flare().Value(Param::Contrast).slider = 9;
     Edit([&] {
-        OpenPanelMenu(editor->Stack());
+        OpenPanelMenu(PanelId::Stack);
         EXPECT_THAT(ui::MenuItems(), ElementsAre("Sort by Type", "Sort by Name", "-", "Clear All", "-",
                                                  "(Duplicate Object)", "(Copy Object)", "(Paste Object)"));
         ui::DismissMenu();
-        OpenPanelMenu(editor->Editor());
+        OpenPanelMenu(PanelId::Editor);
         ui::ChooseMenuItem("Copy Settings");
         StackMenu("Paste Object");
-        EXPECT_EQ(flare.objects.size(), 5u);
+        EXPECT_EQ(Flare().objects.size(), 5u);
         EXPECT_EQ(NewSteps(), 0);
 
         ui::Click(Thumbnail(1));
@@ -213,15 +213,13 @@ TEST_F(StackEditing, TheMenuCopiesPastesSortsAndClears) {
         EXPECT_EQ(NewSteps(), 2);
         StackRow(0);
 
-        for (const int answer : {VK_ESCAPE, VK_RETURN}) {
-            EXPECT_EQ(flare.objects.size(), 6u);
+        for (const char* answer : {"NO", "YES"}) {
+            EXPECT_EQ(Flare().objects.size(), 6u);
             StackMenu("Clear All");
-            const HWND question = ui::WaitForWindow("Confirm");
-            ui::Key(answer);
-            ui::WaitUntilClosed(question);
+            AnswerWith("Confirm", answer);
         }
-        EXPECT_TRUE(flare.objects.empty());
-        EXPECT_EQ(flare.Slider(Param::Contrast), 0);
+        EXPECT_TRUE(Flare().objects.empty());
+        EXPECT_EQ(Flare().Slider(Param::Contrast), 0);
         EXPECT_TRUE(AllOf<NBStackObject>(editor->Stack()).empty());
         EXPECT_EQ(NewSteps(), 1);
     });
@@ -236,28 +234,22 @@ TEST_F(StackEditing, SavingAsksBeforeOverwritingAndReportsFailure) {
             ui::Type(name);
             ui::Key(VK_RETURN);
         };
-        const auto answer = [](std::string_view title, int key) {
-            const HWND dialog = ui::WaitForWindow(title);
-            ui::Key(key);
-            ui::WaitUntilClosed(dialog);
-        };
         const auto savedName = [] {
-            const std::string file = FileContent(gPresetsPath + "/Custom Objects/Mine.nbp");
+            const std::string file = FileContent(PresetsFolder() + "/Custom Objects/Mine.nbp");
             FlareDocument saved;
             saved.Unflatten({reinterpret_cast<const uint8_t*>(file.data()), file.size()});
             return std::string(saved.objects.size() == 1 ? saved.objects[0]->name : "");
         };
         save(0, "Mine");
         save(1, "Mine");
-        answer("Overwrite?", VK_ESCAPE);
+        AnswerWith("Overwrite?", "NO");
         EXPECT_EQ(savedName(), "a");
         save(1, "Mine");
-        answer("Overwrite?", VK_RETURN);
+        AnswerWith("Overwrite?", "YES");
         EXPECT_EQ(savedName(), "b");
 
-        ui::Do([] { gPresetsPath = TestPath("missing/folder"); });
-        save(0, "Mine");
-        answer("Failed to save", VK_RETURN);
+        save(0, "../Mine");
+        AnswerWith("Failed to save", "OK");
     });
 }
 
@@ -290,15 +282,25 @@ TEST_F(StackEditing, LoadingAppendsOrReplacesInOneStep) {
     preset.AddObject(Hoop);
     preset.Value(Param::BlendMode).choice = static_cast<int32_t>(BlendMode::Screen);
     preset.Value(Param::MatteShape).choice = 77;
+    const std::vector<uint8_t> file = preset.Flatten();
+    PutFile(PresetsFolder() + "/Lens Flares/Two.nbp", std::string(file.begin(), file.end()));
     Edit([&] {
-        ui::Do([&] { editor->Stack().LoadDocument(preset, /*replace=*/false); });
-        EXPECT_EQ(Order(), "abcdRingHoop");
+        const HWND browser = Content(PanelId::Browser);
+        const auto firstTile = [&] { return ui::Spot(WindowsOf<NBPresetObject>(browser).front(), 80, 10); };
+        ui::Click(firstTile());
         EXPECT_EQ(SelectedIndex(), 4);
-        EXPECT_TRUE(Object(4).hidden);
-        EXPECT_EQ(flare.Choice<BlendMode>(Param::BlendMode), BlendMode::Add);
         EXPECT_EQ(NewSteps(), 1);
 
-        ui::Do([&] { editor->Stack().LoadDocument(preset, /*replace=*/true); });
+        ui::Click({browser, 360, 20});  // the presets' tab
+        ui::Click(firstTile(), ui::Button::Right);
+        ui::ChooseMenuItem("Add to Current");
+        EXPECT_EQ(Order(), "abcdGlowRingHoop");
+        EXPECT_EQ(SelectedIndex(), 5);
+        EXPECT_TRUE(Object(5).hidden);
+        EXPECT_EQ(Flare().Choice<BlendMode>(Param::BlendMode), BlendMode::Add);
+        EXPECT_EQ(NewSteps(), 1);
+
+        ui::Click(firstTile());
         EXPECT_EQ(Order(), "RingHoop");
         EXPECT_EQ(SelectedIndex(), -1);
         EXPECT_EQ(NewSteps(), 1);
@@ -311,7 +313,7 @@ TEST_F(StackEditing, LoadingAppendsOrReplacesInOneStep) {
         const uint32_t lit = ui::PixelAt(screen);
         EXPECT_NE(ui::PixelAt(add), lit);
         ui::Click(add);
-        EXPECT_EQ(flare.Choice<BlendMode>(Param::BlendMode), BlendMode::Add);
+        EXPECT_EQ(Flare().Choice<BlendMode>(Param::BlendMode), BlendMode::Add);
         EXPECT_EQ(ui::PixelAt(add), lit);
         EXPECT_EQ(NewSteps(), 1);
         EXPECT_EQ(StackRow(0).parent->GetPosition().y, 0);

@@ -7,7 +7,7 @@ namespace {
 
 using enum LensObjectType;
 
-FlareDocument FlareWith(std::initializer_list<std::pair<LensObjectType, const char*>> objects) {
+FlareDocument NamedObjects(std::initializer_list<std::pair<LensObjectType, const char*>> objects) {
     FlareDocument document;
     for (const auto& [type, name] : objects) document.AddObject(type)->SetName(name);
     return document;
@@ -21,12 +21,12 @@ std::string Names(const FlareDocument& document) {
 
 TEST(ObjectList, SortsKeepEqualObjectsInOrder) {
     FlareDocument byType =
-        FlareWith({{Streak, "e"}, {Glow, "c"}, {Caustic, "a"}, {Glow, "b"}, {SpikeBall, "d"}});
+        NamedObjects({{Streak, "e"}, {Glow, "c"}, {Caustic, "a"}, {Glow, "b"}, {SpikeBall, "d"}});
     SortObjectsByType(byType.objects);
     EXPECT_EQ(Names(byType), "acbde");
 
     // The underscore lies between the capitals and the small letters.
-    FlareDocument byName = FlareWith({{Glow, "ABD "}, {Glow, "abc "}, {Glow, "_ "}, {Glow, "Abc "}});
+    FlareDocument byName = NamedObjects({{Glow, "ABD "}, {Glow, "abc "}, {Glow, "_ "}, {Glow, "Abc "}});
     SortObjectsByName(byName.objects);
     EXPECT_EQ(Names(byName), "_ abc Abc ABD ");
 }
@@ -36,7 +36,7 @@ TEST(ObjectList, ADroppedRowLandsInTheNearestGap) {
                                                  {75, "abcde"},   {174, "abcde"}, {180, "abdce"},
                                                  {900, "abdec"}};
     for (const auto& [y, order] : cases) {
-        FlareDocument flare = FlareWith({{Glow, "a"}, {Glow, "b"}, {Glow, "c"}, {Glow, "d"}, {Glow, "e"}});
+        FlareDocument flare = NamedObjects({{Glow, "a"}, {Glow, "b"}, {Glow, "c"}, {Glow, "d"}, {Glow, "e"}});
         const bool moved = MoveObject(flare.objects, 2, NearestGap(y, 5));
         EXPECT_EQ(Names(flare), order) << y;
         EXPECT_EQ(moved, Names(flare) != "abcde") << y;
@@ -51,7 +51,7 @@ TEST(ObjectList, ARowSlidesFromAtMostOneRowAwayAndNeverOvershoots) {
 }
 
 TEST(ObjectList, CopyingSettingsLeavesTheParametersWhereControlsPoint) {
-    FlareDocument flare = FlareWith({{Glow, "from"}, {Glow, "to"}});
+    FlareDocument flare = NamedObjects({{Glow, "from"}, {Glow, "to"}});
     LensObject &from = *flare.objects[0], &to = *flare.objects[1];
     from.solo = true;
     from.Value(Param::Gamma).slider = 4;
@@ -64,7 +64,7 @@ TEST(ObjectList, CopyingSettingsLeavesTheParametersWhereControlsPoint) {
 }
 
 TEST(ObjectList, AnObjectReactsToATriggerThatHasAnAreaAndAnEffect) {
-    FlareDocument flare = FlareWith({{Caustic, "lacks most offsets"}});
+    FlareDocument flare = NamedObjects({{Caustic, "lacks most offsets"}});
     LensObject& object = *flare.objects[0];
     EXPECT_FALSE(ReactsToTrigger(object));
     object.Value(Param::StretchOffset).point.y = -1;
