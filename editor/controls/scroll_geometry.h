@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 struct ScrollGeometry {
@@ -18,14 +19,18 @@ struct ScrollGeometry {
     }
     int Travel() const { return std::max(view - ThumbLength(), 0); }
 
-    int ThumbTopAt(int offset) const { return MaxOffset() ? Confine(offset) * Travel() / MaxOffset() : 0; }
-    int OffsetAt(int thumbTop) const {
-        return Travel() ? std::clamp(thumbTop, 0, Travel()) * MaxOffset() / Travel() : 0;
-    }
+    int ThumbTopAt(int offset) const { return Rescale(offset, MaxOffset(), Travel()); }
+    int OffsetAt(int thumbTop) const { return Rescale(thumbTop, Travel(), MaxOffset()); }
 
     // The nearest offset at which the rows [top, top + height) of the content are in view.
     int OffsetShowing(int top, int height, int offset) const {
         return Confine(top < offset ? top : std::max(offset, top + height - view));
+    }
+
+private:
+    // From [0, from] to [0, to].
+    static int Rescale(int value, int from, int to) {
+        return from ? static_cast<int>(int64_t{std::clamp(value, 0, from)} * to / from) : 0;
     }
 };
 
