@@ -81,6 +81,7 @@ void NBPreferences::ApplyGpuOptions() {
 
     renderer.gpuDisabled = disableGpu_;
     owner_.Preview().StopUsingGpu();
+    const RestoreGlContext hostContext;
     ReleaseGl(renderer);
     renderer.status = renderer.gpuDisabled ? GpuStatus::SwitchedOff : InitGl(renderer, owner_.InData());
     if (renderer.status != GpuStatus::Usable) ReleaseGl(renderer);
