@@ -41,12 +41,16 @@ def readable_file(text):
     return Path(text).resolve()
 
 
-def output_file(text):
+def writable_file(text):
     path = Path(text).absolute()
-    require(path.suffix.lower() in (".png", ".pfm"), f"'{text}' is neither a .png nor a .pfm file")
     require(os.path.isdir(path.parent) and not os.path.isdir(path)
             and os.access(path if os.path.exists(path) else path.parent, os.W_OK), f"cannot write the file '{text}'")
     return path
+
+
+def output_file(text):
+    require(Path(text).suffix.lower() in (".png", ".pfm"), f"'{text}' is neither a .png nor a .pfm file")
+    return writable_file(text)
 
 
 def data_folder(text):
@@ -88,8 +92,11 @@ def parse(command, arguments):
         help="the root of the plug-in's data; default: build/data")
     if command == "about":
         return parser.parse_args(arguments)
-    add("--out", type=output_file, default="flare.png", metavar="FILE",
-        help=".png (8-bit RGBA) or .pfm (float RGB); default: flare.png")
+    if command == "edit":
+        add("--save", type=writable_file, metavar="FILE.nbp", help="gets the stored flare when the editor has closed")
+    default_out = "flare.png" if command == "render" else None
+    add("--out", type=output_file, default=default_out, metavar="FILE",
+        help=f".png (8-bit RGBA) or .pfm (float RGB); default: {default_out or 'render nothing after editing'}")
     add("--preset", type=readable_file, metavar="FILE", help="an .nbp file; default: the built-in flare")
     add("--size", type=size, default="1920x1080", metavar="WxH", help="default: 1920x1080")
     add("--depth", choices=["8", "16", "32"], default="8", help="bits a channel; default: 8")
@@ -127,15 +134,40 @@ def run_host(seat, data, arguments):
     return lines
 
 
+def deliver(draft, path):
+    """The host writes into its seat, so that a failure leaves the caller's file as it was."""
+    try:
+        shutil.copyfile(draft, path)
+    except OSError as error:
+        fail(BAD_OPTION, f"cannot write the file '{path}': {error.strerror}")
+
+
+def draft_frame(seat, options):
+    return options.out and seat.prefix / f"frame{options.out.suffix.lower()}"
+
+
+def deliver_frame(seat, options, lines):
+    deliver(draft_frame(seat, options), options.out)
+    summary, *figures = lines
+    print(f"{summary} into {options.out}", *figures, sep="\n")
+
+
 def render(options):
     with Seat() as seat:
-        draft = seat.prefix / f"frame{options.out.suffix.lower()}"  # so that a failure leaves no output file
-        summary, *figures = run_host(seat, options.data, ["render", *host_arguments(options, draft)])
-        try:
-            shutil.copyfile(draft, options.out)
-        except OSError as error:
-            fail(BAD_OPTION, f"cannot write the file '{options.out}': {error.strerror}")
-    print(f"{summary} into {options.out}", *figures, sep="\n")
+        lines = run_host(seat, options.data, ["render", *host_arguments(options, draft_frame(seat, options))])
+        deliver_frame(seat, options, lines)
+
+
+def edit(options):
+    with Seat(callers_display=True) as seat:
+        flare = seat.prefix / "flare.nbp"
+        lines = run_host(seat, options.data,
+                         ["edit", "--save", flare, *host_arguments(options, draft_frame(seat, options))])
+        if options.save:
+            deliver(flare, options.save)
+            print(f"Saved the flare into {options.save}")
+        if options.out:
+            deliver_frame(seat, options, lines)
 
 
 def about(options):
@@ -143,7 +175,7 @@ def about(options):
         run_host(seat, options.data, ["about"])
 
 
-COMMANDS = {"render": render, "about": about}
+COMMANDS = {"render": render, "edit": edit, "about": about}
 
 
 def main(arguments):

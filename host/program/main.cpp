@@ -10,6 +10,7 @@ enum ExitStatus { kSuccess, kPluginFailed, kBadOption };
 
 const std::map<std::string, void (*)(const Options&, Host&)> kCommands = {
     {"render", RenderToFile},
+    {"edit", EditFlare},
     {"about", ShowAbout},
 };
 

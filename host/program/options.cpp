@@ -97,6 +97,7 @@ Options::Options(std::span<const std::string> arguments) {
         const std::string& value = arguments[i + 1];
         // clang-format off
         if      (name == "--out")    out = value;
+        else if (name == "--save")   save = value;
         else if (name == "--preset") preset = value;
         else if (name == "--input")  input = value;
         else if (name == "--width")  width = std::stoi(value);

@@ -18,7 +18,7 @@ struct Options {
     explicit Options(std::span<const std::string> arguments);
 
     std::string command;
-    std::filesystem::path out, preset, input;
+    std::filesystem::path out, save, preset, input;
     int32_t width = 1920;
     int32_t height = 1080;
     RenderSettings render;

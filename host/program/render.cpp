@@ -17,7 +17,10 @@ double Median(std::vector<double> values) {
 void RenderToFile(const Options& options, Host& host) {
     Expect(host.Start(), "starting");
     ApplyOptions(options, host);
+    RenderAndStop(options, host);
+}
 
+void RenderAndStop(const Options& options, Host& host) {
     Rendered frame;
     std::vector<double> milliseconds;
     for (int pass = 0; pass <= options.repeat; ++pass) {
