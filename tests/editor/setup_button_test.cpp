@@ -1,0 +1,95 @@
+// The way from the host into the editor and back, also when the host fails.
+#include "host/custom_control.h"
+#include "host/ledger.h"
+#include "plugin/common/param_ids.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/pictures.h"
+
+namespace {
+
+using standin::CustomControl;
+using standin::Item;
+using standin::TheLedger;
+
+class SetupButton : public EditorTest {
+protected:
+    void SetLayer(EffectParam id, Item item) { project.Set(id, project.Add({.source = item})); }
+};
+
+TEST_F(SetupButton, IsOutlinedWhilePressedAndOpensTheEditorOnRelease) {
+    constexpr PF_Rect frame = CustomControl::kFrame;
+    CustomControl button(host);
+    const auto isOutlined = [&] {
+        EXPECT_EQ(button.Draw(), PF_Err_NONE);
+        const standin::Picture& canvas = button.Canvas();
+        EXPECT_EQ(canvas.At(frame.right, frame.bottom - 1).alpha + canvas.At(frame.left - 1, frame.top).alpha,
+                  0);
+        EXPECT_GT(canvas.At(frame.left + 3, frame.top + 4).blue,
+                  canvas.At(frame.left + 3, frame.top + 4).red);
+        return canvas.At(frame.left, frame.top).red == 1 &&
+               canvas.At(frame.right - 1, frame.bottom - 1).red == 1;
+    };
+    EXPECT_FALSE(isOutlined());
+    KeepPicture("setup_button", button.Canvas());
+    EXPECT_EQ(button.Press(), PF_Err_NONE);
+    EXPECT_TRUE(isOutlined());
+
+    ui::Run([&] { EXPECT_EQ(button.Release(), PF_Err_NONE); },
+            [&] {
+                const HWND editor = ui::WaitForWindow("Nimbrel Options");
+                EXPECT_FALSE(IsWindowEnabled(host.mainWindow));
+                PressButtonIn(editor, "OK");
+            });
+    EXPECT_FALSE(isOutlined());
+    EXPECT_EQ(GetFocus(), host.mainWindow);
+    EXPECT_EQ(host.effect.dataChanges, 1);
+}
+
+TEST_F(SetupButton, ALayerThatCarriesTheEffectDoesNotDeadlock) {
+    Item nested = Item::Solid(1, 1, {});
+    bool rendering = false;  // the effect's own render draws its foreground layers too
+    nested.paint = [&](int, int, double) {
+        if (std::exchange(rendering, true)) return PF_PixelFloat{};
+        const PF_PixelFloat color = Render().At(0, 0);
+        rendering = false;
+        return color;
+    };
+    SetLayer(EffectParam::PreviewBgLayer, nested);
+    SetLayer(kForegroundLayers[0].layer, nested);
+    EXPECT_EQ(Edit([] {}), PF_Err_NONE);
+}
+
+TEST_F(SetupButton, AFlareThatCannotBeStoredIsAnErrorOnlyAfterOk) {
+    TheLedger().SetSaboteur([](std::string_view callback) { return callback == "AEGP_SetStreamValue"; });
+    EXPECT_NE(Edit([] {}), PF_Err_NONE);
+    EXPECT_EQ(Edit([&] { Cancel(); }), PF_Err_NONE);
+}
+
+TEST_F(SetupButton, AnyFailureBeforeTheEditorOpensIsReturnedAndLeavesNothingBorrowed) {
+    SetLayer(EffectParam::PreviewBgLayer, Item::Solid(8, 8, {1, 1, 0, 0}));
+    SetLayer(kForegroundLayers[4].layer, Item::Solid(8, 8, {}));
+    // The host's window is the last thing asked for before the editor opens.
+    int callbacks = 0;
+    bool opening = true;
+    TheLedger().SetSaboteur([&](std::string_view callback) {
+        opening = opening && callback != "get_platform_data";
+        callbacks += opening;
+        return false;
+    });
+    ui::Run([&] { EXPECT_EQ(host.Send(PF_Cmd_DO_DIALOG), PF_Err_NONE); },
+            [] { AnswerWith("Nimbrel Options", "OK"); });
+
+    EXPECT_GT(callbacks, 30);
+    for (int failing = 1; failing <= callbacks; ++failing) {
+        TheLedger().FailCallback(failing);
+        ui::Run([&] { EXPECT_NE(host.Send(PF_Cmd_DO_DIALOG), PF_Err_NONE) << "callback " << failing; },
+                [] {});
+        ASSERT_THAT(TheLedger().Faults(standin::Due::AfterCommand), testing::IsEmpty())
+            << "callback " << failing;
+    }
+    TheLedger().SetSaboteur(nullptr);
+    EXPECT_EQ(host.effect.dataChanges, 1);
+    EXPECT_EQ(host.Render().error, PF_Err_NONE) << "the lock is free";
+}
+
+}  // namespace
