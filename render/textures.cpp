@@ -47,10 +47,13 @@ uint8_t ToByte(float channel) {
 }
 
 bool CopyLayer(const PF_InData& in, const PF_EffectWorld& layer, int bitDepth, TextureEntry& entry) {
-    OwnedHandle pixels(in, sizeof(PF_Pixel) * layer.width * layer.height);
-    const LockedHandle<PF_Pixel> locked(in, pixels.Get());
-    if (!locked) return false;
-    entry.pixels = std::move(pixels);
+    // The entry owns the handle from the start, so that a crash cannot lose it.
+    entry.pixels = OwnedHandle(in, sizeof(PF_Pixel) * layer.width * layer.height);
+    const LockedHandle<PF_Pixel> locked(in, entry.pixels.Get());
+    if (!locked) {
+        entry.DisposePixels();
+        return false;
+    }
     entry.width = layer.width;
     entry.height = layer.height;
     WithPixelType(bitDepth, [&, next = locked.Get()]<typename Pixel>(Pixel) mutable {

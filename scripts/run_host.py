@@ -9,6 +9,7 @@ import math
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -127,6 +128,9 @@ def run_host(seat, data, arguments):
                                 stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.DEVNULL).returncode
         output.seek(0)
         lines = output.read().decode(errors="replace").splitlines()
+    if lines and lines[-1].startswith("status="):
+        reported = int(lines.pop().removeprefix("status="))
+        status = reported if status == -signal.SIGKILL else status
     if status in (PLUGIN_FAILED, BAD_OPTION) and lines:
         fail(status, lines[-1])
     if status != 0:

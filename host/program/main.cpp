@@ -54,5 +54,9 @@ void Expect(PF_Err result, const std::string& activity, Due due) {
 int wmain(int count, wchar_t** wideArguments) {
     std::vector<std::string> arguments;
     for (int i = 1; i < count; ++i) arguments.push_back(std::filesystem::path(wideArguments[i]).string());
-    return standin::Run(arguments);
+    const int status = standin::Run(arguments);
+    // Wine kills a process that is slow to go, and its exit status is then lost.
+    std::printf("status=%d\n", status);
+    std::fflush(stdout);
+    return status;
 }
