@@ -20,6 +20,10 @@ struct Range {
     bool whole = false;
 };
 
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::u8string(utf8.begin(), utf8.end());
+}
+
 // Exactly `count` numbers with commas between.
 std::vector<double> ParseNumbers(std::string_view text, size_t count, Range range) {
     std::vector<double> numbers;
@@ -54,7 +58,7 @@ Setting ParseSetting(const PF_ParamDef& param, const std::string& text, Project&
     case PF_Param_ANGLE: return number({-kLargestAngle, kLargestAngle});
     case PF_Param_POPUP: return number({1, static_cast<double>(param.u.pd.num_choices), /*whole=*/true});
     case PF_Param_CHECKBOX: return number({0, 1, /*whole=*/true});
-    case PF_Param_LAYER: return static_cast<double>(project.Add(Layer{.source = LoadFootage(text)}));
+    case PF_Param_LAYER: return static_cast<double>(project.Add(Layer{.source = LoadFootage(PathOf(text))}));
     case PF_Param_POINT: {
         const auto xy = ParseNumbers(text, 2, {-kLargestCoordinate, kLargestCoordinate});
         return A_FloatPoint{xy[0], xy[1]};
@@ -96,10 +100,10 @@ Options::Options(std::span<const std::string> arguments) {
         const std::string& name = arguments[i];
         const std::string& value = arguments[i + 1];
         // clang-format off
-        if      (name == "--out")    out = value;
-        else if (name == "--save")   save = value;
-        else if (name == "--preset") preset = value;
-        else if (name == "--input")  input = value;
+        if      (name == "--out")    out = PathOf(value);
+        else if (name == "--save")   save = PathOf(value);
+        else if (name == "--preset") preset = PathOf(value);
+        else if (name == "--input")  input = PathOf(value);
         else if (name == "--width")  width = std::stoi(value);
         else if (name == "--height") height = std::stoi(value);
         else if (name == "--depth")  render.bitDepth = std::stoi(value);
