@@ -286,7 +286,9 @@ void NBBrowserWindow::OnMouse(KRMouseKind kind) {
 }
 
 void NBBrowserWindow::OnSize() {
-    if (category_) grid_->LayoutTiles();
+    if (!category_) return;
+    grid_->LayoutTiles();
+    scrollBar_->Repaint();
 }
 
 void NBBrowserWindow::OnTimer(uint32_t value) {
