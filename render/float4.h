@@ -16,10 +16,6 @@ inline bool Any(Mask4 mask) {
     return _mm_movemask_ps(mask.bits) != 0;
 }
 
-inline bool All(Mask4 mask) {
-    return _mm_movemask_ps(mask.bits) == 0xF;
-}
-
 // A plain number converts, and stands for all four lanes.
 struct Float4 {
     __m128 lanes;
@@ -45,7 +41,6 @@ struct Float4 {
     friend Float4 operator*(Float4 a, Float4 b) { return a.lanes * b.lanes; }
     friend Float4 operator/(Float4 a, Float4 b) { return a.lanes / b.lanes; }
     Float4& operator+=(Float4 b) { return *this = *this + b; }
-    Float4& operator-=(Float4 b) { return *this = *this - b; }
     Float4& operator*=(Float4 b) { return *this = *this * b; }
 
     friend Mask4 operator==(Float4 a, Float4 b) { return {_mm_cmpeq_ps(a.lanes, b.lanes)}; }

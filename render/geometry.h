@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -42,6 +43,10 @@ struct Vec2 {
 inline float Length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
+
+// A square as a fan, and as two triangles.
+constexpr std::array<Vec2, 4> kQuadCorners = {{{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}};
+constexpr std::array<Vec2, 6> kTriangleCorners = {{{1, 1}, {-1, 1}, {1, -1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 // A turn from +x towards +y: `Rotation(angle)(point)`.
 struct Rotation {

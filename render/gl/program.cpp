@@ -115,16 +115,6 @@ const ActiveProgram& ActiveProgram::Set(const char* name, Rgb value) const {
     return *this;
 }
 
-const ActiveProgram& ActiveProgram::Set(const char* name, float x, float y, float z) const {
-    glUniform3f(Location(name), x, y, z);
-    return *this;
-}
-
-const ActiveProgram& ActiveProgram::Set(const char* name, Float4 value) const {
-    glUniform4f(Location(name), value[0], value[1], value[2], value[3]);
-    return *this;
-}
-
 const ActiveProgram& ActiveProgram::Set(const char* name, std::span<const float> values) const {
     SetArray(glUniform1fv, Location(name), values);
     return *this;
@@ -132,11 +122,6 @@ const ActiveProgram& ActiveProgram::Set(const char* name, std::span<const float>
 
 const ActiveProgram& ActiveProgram::Set(const char* name, std::span<const Vec2> values) const {
     SetArray(glUniform2fv, Location(name), values);
-    return *this;
-}
-
-const ActiveProgram& ActiveProgram::Set(const char* name, std::span<const Rgb> values) const {
-    SetArray(glUniform3fv, Location(name), values);
     return *this;
 }
 

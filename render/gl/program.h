@@ -38,13 +38,10 @@ public:
     const ActiveProgram& Set(const char* name, Vec2 value) const;
     const ActiveProgram& Set(const char* name, Rotation value) const;  // vec2(cos, sin)
     const ActiveProgram& Set(const char* name, Rgb value) const;
-    const ActiveProgram& Set(const char* name, float x, float y, float z) const;
-    const ActiveProgram& Set(const char* name, Float4 value) const;
 
     // Arrays, from their first element.
     const ActiveProgram& Set(const char* name, std::span<const float> values) const;
     const ActiveProgram& Set(const char* name, std::span<const Vec2> values) const;
-    const ActiveProgram& Set(const char* name, std::span<const Rgb> values) const;
     const ActiveProgram& Set(const char* name, std::span<const Float4> values) const;
 
 private:

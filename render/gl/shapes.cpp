@@ -2,12 +2,15 @@
 
 #include <glad/gl.h>
 
+#include <algorithm>
 #include <array>
 
 #include "render/gl/errors.h"
 #include "render/renderer_state.h"
 
 namespace {
+
+constexpr int kIndexBufferVertices = 2000;
 
 using IndexVertex = std::array<GLshort, 4>;
 
@@ -18,9 +21,10 @@ IndexVertex FanVertex(GLshort i) {
 }
 
 IndexVertex TriangleVertex(GLshort i) {
-    constexpr GLshort kCorners[6][2] = {{1, 1}, {-1, 1}, {1, -1}, {1, -1}, {-1, 1}, {-1, -1}};
-    const auto element = static_cast<GLshort>(i / 6), corner = static_cast<GLshort>(i % 6);
-    return {element, corner, kCorners[corner][0], kCorners[corner][1]};
+    const auto element = static_cast<GLshort>(i / kTriangleCorners.size());
+    const auto corner = static_cast<GLshort>(i % kTriangleCorners.size());
+    const auto [x, y] = kTriangleCorners[corner];
+    return {element, corner, static_cast<GLshort>(x), static_cast<GLshort>(y)};
 }
 
 void FillBuffer(GLuint buffer, IndexVertex (*vertexAt)(GLshort)) {
@@ -46,7 +50,7 @@ bool CreateShapes(RendererState& state) {
     state.quadList = glGenLists(1);
     glNewList(state.quadList, GL_COMPILE);
     glBegin(GL_QUADS);
-    for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}, Vec2{0, 1}}) glVertex2f(corner.x, corner.y);
+    for (const Vec2 corner : kQuadCorners) glVertex2f((corner.x + 1) / 2, (corner.y + 1) / 2);
     glEnd();
     glEndList();
 

@@ -5,8 +5,6 @@
 
 struct RendererState;
 
-constexpr int kIndexBufferVertices = 2000;
-
 // False on a GL error, which the two steps report apart.
 [[nodiscard]] bool CreateShapes(RendererState& state);
 [[nodiscard]] bool FillShapes(const RendererState& state);
@@ -22,6 +20,6 @@ void DrawIndexedFan(const RendererState& state, int vertexCount);
 // The same vertices from vertex 1 on, as a triangle strip.
 void DrawIndexedStrip(const RendererState& state, int vertexCount);
 
-// Two triangles for each element. A vertex is (element, corner number, corner x, corner y), the six corners
-// being (1, 1), (-1, 1), (1, -1), (1, -1), (-1, 1), (-1, -1).
+// Two triangles for each element. A vertex is (element, corner number, corner x, corner y), by
+// kTriangleCorners.
 void DrawIndexedTriangles(const RendererState& state, int vertexCount);

@@ -3,7 +3,6 @@
 // An object's own frame is measured in frame heights, and a direction in it from +y towards +x.
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -28,10 +27,6 @@ inline Vec2 DirectionOf(Vec2 v) {
 inline float AngleFromUp(float angle) {
     return std::abs(std::remainder(angle, 2 * kPi));
 }
-
-// A square as a fan, and as the two triangles that DrawIndexedTriangles gives an element.
-constexpr std::array<Vec2, 4> kQuadCorners = {{{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}};
-constexpr std::array<Vec2, 6> kTriangleCorners = {{{1, 1}, {-1, 1}, {1, -1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 // From an object's own frame to normalised frame coordinates.
 struct Placement {
