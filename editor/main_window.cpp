@@ -11,6 +11,7 @@
 #include "editor/panels/stack_window.h"
 #include "editor/preferences_file.h"
 #include "editor/theme.h"
+#include "framework/dpi.h"
 #include "framework/system/text.h"
 #include "plugin/common/product.h"
 
@@ -30,6 +31,8 @@ NimbrelInterface::NimbrelInterface(KRWindow* owner, FlareDocument& document, con
       inData_(in),
       history_(document),
       geometryTimer_(this) {
+    // Outside its own messages a window is measured in the host's units, which may be the screen's pixels.
+    const DpiUnawareScope unaware;
     gParameterClipboard.copiedRow = nullptr;
     if (gPresetsPath.empty()) gPresetsPath = gDataPath + "\\Nimbrel Presets";
     // Before the browser starts on the presets folder.
@@ -125,6 +128,7 @@ void NimbrelInterface::RestorePanels(const Preferences& stored) {
 }
 
 void NimbrelInterface::TrackGeometry() {
+    const DpiUnawareScope unaware;
     geometry_.maximised = IsZoomed(hwnd);
     if (!geometry_.maximised) geometry_ = {GetPosition(), GetSize()};
 }
