@@ -6,6 +6,7 @@
 #include "framework/system/files.h"
 #include "framework/system/owners.h"
 #include "framework/system/paths.h"
+#include "tests/support/imports.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -50,6 +51,12 @@ TEST(PresetFiles, AFailedSaveLeavesTheOldFileAndNothingElse) {
     reader.reset();
     EXPECT_EQ(FlareDocument().SaveToFolder("", "Sun", folder.c_str()), PF_Err_NONE);
     EXPECT_EQ(FileContent(folder + "Sun.nbp").size(), 1496u);
+
+    PutFile(folder + "Sun.nbp", "old");
+    CutWritesShort(nullptr);
+    EXPECT_EQ(FlareDocument().SaveToFolder("", "Sun", folder.c_str()), PF_Err_INTERNAL_STRUCT_DAMAGED);
+    EXPECT_EQ(FileContent(folder + "Sun.nbp"), "old");
+    EXPECT_EQ(ListFolder(ToWidePath(folder)).size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Errors, cancels and crashes, all raised from the host's callbacks.
 
+#include "host/picture_files.h"
 #include "tests/plugin/frames.h"
+#include "tests/support/imports.h"
 
 namespace {
 
@@ -8,26 +10,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// Points one of the loaded module's imports at a function of ours.
-void ReplaceImport(const wchar_t* library, const char* name, void (*replacement)()) {
-    const auto original = reinterpret_cast<uintptr_t>(GetProcAddress(GetModuleHandleW(library), name));
-    auto* image = reinterpret_cast<std::byte*>(GetModuleHandleW(L"Nimbrel.aex"));
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS64*>(image + reinterpret_cast<IMAGE_DOS_HEADER*>(image)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-    const std::span imports(image + table.VirtualAddress, table.Size);  // not aligned, so searched as bytes
-    const auto import = std::ranges::search(imports, std::as_bytes(std::span(&original, 1)));
-    ASSERT_FALSE(import.empty()) << name;
-    DWORD protection;
-    ASSERT_TRUE(VirtualProtect(import.data(), import.size(), PAGE_READWRITE, &protection));
-    std::ranges::copy(std::as_bytes(std::span(&replacement, 1)), import.begin());
-}
-
 class Faults : public FrameTest {
 protected:
     // Wine's own takes seconds, and bears being called only once.
     static void ReplaceDumpWriter(void (*replacement)() = [] {}) {
-        ReplaceImport(L"dbghelp.dll", "MiniDumpWriteDump", replacement);
+        ReplaceImport(kModuleName, L"dbghelp.dll", "MiniDumpWriteDump", replacement);
     }
 
     // A small blurred scene that makes every kind of call that its source type can.
@@ -66,6 +53,21 @@ protected:
         }
     }
 
+    // Does the work again and again, with its first callback failing, then its second, and at last none.
+    static void EachCallbackFailing(const std::function<PF_Err()>& work,
+                                    const std::function<void(PF_Err)>& check) {
+        for (int victim = 1, calls = 0; victim <= calls + 1 && !HasFailure(); ++victim) {
+            SCOPED_TRACE(victim);
+            calls = 0;
+            TheLedger().SetSaboteur([&](std::string_view) { return ++calls == victim; });
+            const PF_Err error = work();
+            TheLedger().SetSaboteur(nullptr);
+            EXPECT_THAT(TheLedger().Faults(standin::Due::AfterCommand), IsEmpty());
+            if (victim > calls) EXPECT_EQ(error, PF_Err_NONE);
+            check(error);
+        }
+    }
+
     // From now on, the n-th call of that name crashes.
     static void CrashAt(std::string name, int n) {
         TheLedger().SetSaboteur([name, left = std::make_shared<int>(n)](std::string_view callback) {
@@ -94,32 +96,45 @@ TEST_F(Faults, AnyCallbackOfARenderMayFail) {
 TEST_F(Faults, AnyCallbackOfARenderMayCrash) {
     StartWithGlow();
     ReplaceDumpWriter();
-    ReplaceImport(L"user32.dll", "MessageBoxW", [] {});
+    ReplaceImport(kModuleName, L"user32.dll", "MessageBoxW", +[] {});
     Sweep([] {
         RaiseAccessViolation();
         return false;
     });
 }
 
+TEST_F(Faults, AnyCallbackOfSetupMayFail) {
+    PutFile(DataPath("Nimbrel Textures/Elements/Dot.png"), "");
+    standin::SavePng(ToWidePath(DataPath("Nimbrel Textures/Elements/Dot.png")), Picture(2, 2, 8));
+    Start();
+    const Picture right = Render();
+    ASSERT_EQ(host.Stop(), PF_Err_NONE);
+    EachCallbackFailing([&] { return host.Start(); },
+                        [&](PF_Err error) {
+                            if (!error) EXPECT_EQ(Difference(Render(), right), 0);
+                            host.Stop();
+                            EXPECT_THAT(TheLedger().Faults(standin::Due::AfterSetdown), IsEmpty());
+                        });
+    ASSERT_EQ(host.Start(), PF_Err_NONE);
+    EXPECT_EQ(Difference(Render(), right), 0);
+}
+
 TEST_F(Faults, AnyCallbackOfTheOtherCommandsMayFail) {
-    for (int victim = 1, calls = 0; victim == 1 || victim <= calls + 1; ++victim) {
-        calls = 0;
-        if (victim == 1) Start();
-        host.Stop();
-        // One of the many like calls stands for them all.
-        std::map<std::string, int> seen;
-        TheLedger().SetSaboteur([&](std::string_view callback) {
-            const int n = ++seen[std::string(callback)];
-            return (n <= 2 || n == 101 || callback.starts_with("host_")) && ++calls == victim;
-        });
+    StartWithGlow();
+    const Picture right = Render();
+    const auto copyAndReload = [&] {
+        PF_ArbitraryH copy = nullptr;
+        if (const PF_Err error = host.CopyData(host.effect.data, copy)) return error;
+        host.DisposeData(std::exchange(host.effect.data, copy));
         std::vector<uint8_t> saved;
-        if (!host.Start() && !host.Send(PF_Cmd_UPDATE_PARAMS_UI) && !host.Send(PF_Cmd_SEQUENCE_RESETUP) &&
-            !host.Send(PF_Cmd_QUERY_DYNAMIC_FLAGS) && !host.SaveData(saved))
-            host.LoadData(saved);
-        TheLedger().SetSaboteur(nullptr);
-        host.Stop();
-        ASSERT_THAT(TheLedger().Faults(standin::Due::AfterSetdown), IsEmpty()) << victim;
-    }
+        const PF_Err error = host.SaveData(saved);
+        return error ? error : host.LoadData(saved);
+    };
+    const auto expectRightFrame = [&](PF_Err) { EXPECT_EQ(Difference(Render(), right), 0); };
+    EachCallbackFailing(copyAndReload, expectRightFrame);
+    for (const PF_Cmd command :
+         {PF_Cmd_UPDATE_PARAMS_UI, PF_Cmd_SEQUENCE_RESETUP, PF_Cmd_QUERY_DYNAMIC_FLAGS})
+        EachCallbackFailing([&] { return host.Send(command); }, expectRightFrame);
 }
 
 TEST_F(Faults, ACancelWritesNoFlareAndIsNotTakenForAGpuFailure) {

@@ -13,6 +13,7 @@
 
 class PluginTest : public testing::Test {
 protected:
+    static constexpr wchar_t kModuleName[] = L"Nimbrel.aex";
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
