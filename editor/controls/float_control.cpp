@@ -46,6 +46,8 @@ void NBControlFloat::BeginTypedEntry() {
         editBox_ = CreateChild<NBTextControl>(this, static_cast<NBTextClient*>(this), KRPoint{2, 2},
                                               KRSize{kTypingSize.width - 4, kTypingSize.height - 4}, "",
                                               kMaxTypedLength);
+        // With the font's margins "100.0" does not fit, and would show as "00.0".
+        SendMessageW(editBox_->hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     }
     typing_ = true;
     SetSize(kTypingSize);
