@@ -25,7 +25,6 @@ constexpr KRColor kSelectedEdge = 0xFF4384AC;
 constexpr KRColor kUnselectedEdge = 0xFF62676B;
 constexpr KRColor kHoverFrame = 0xFF4D97C6;
 constexpr KRColor kFieldFrame = 0xFFA0F0FC;
-constexpr KRColor kTextBoxFrame = kFieldFrame;
 constexpr KRColor kNameText = 0xFFD8D8D8;
 constexpr KRColor kLabelText = 0xFFD8D9D9;
 constexpr KRColor kDisabledText = 0xFF838485;

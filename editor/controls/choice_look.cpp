@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int32_t kTextX = 8;
+constexpr int32_t kTextHeight = 20;
 
 KRColor TextColor(bool enabled) {
     return enabled ? theme::kLabelText : theme::kDisabledText;
@@ -22,7 +23,7 @@ void PaintChoiceBox(KRPainter& painter, KRSize size, bool hovering, bool enabled
 }
 
 void PaintChoiceText(KRPainter& painter, std::string_view text, int32_t width, bool enabled, int32_t indent) {
-    painter.SetClip({kTextX, 0, width, 20});
+    painter.SetClip({kTextX, 0, width, kTextHeight});
     painter.DrawTextAt(text, {kTextX + indent, 1}, theme::kLabelFont, theme::kBlack);
     painter.DrawTextAt(text, {kTextX + indent, 2}, theme::kLabelFont, TextColor(enabled));
     painter.ResetClip();

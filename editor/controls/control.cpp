@@ -18,5 +18,5 @@ void NBControl::FinishGesture() {
 }
 
 void NBControl::RepaintOnHover(KRMouseKind kind) {
-    if (kind == KRMouseKind::Enter || kind == KRMouseKind::Leave) Repaint();
+    if (IsHoverChange(kind)) Repaint();
 }

@@ -69,7 +69,7 @@ bool NBText::OnTextChar(wchar_t character) {
 void NBText::OnPaint() {
     FitToText();  // the name also changes through other labels, and by pasting
     KRPainter painter(this);
-    if (editBox_) return painter.DrawBox(ClientRect(), theme::kBlack, theme::kTextBoxFrame);
+    if (editBox_) return painter.DrawBox(ClientRect(), theme::kBlack, theme::kFieldFrame);
     background_->PaintChildBackground(painter, GetPosition(), GetSize());
     if (!text_.empty()) painter.DrawTextAt(text_.data(), {0, 2}, theme::kNameFont, theme::kNameText);
 }
