@@ -98,6 +98,7 @@ void NimbrelInterface::SetCurrentField(const NBControlFloat& field) {
 void NimbrelInterface::StepField(int direction) {
     // Typing into a field that cannot be seen would take the editor's keys away for no visible reason.
     if (!panelManager_->Panel(PanelId::Editor).visible) return;
+    editorWindow_->Controls().CreateAllRows();
     const int count = std::ssize(numericFields_);
     for (int tried = 0; tried < count; ++tried) {
         const int next = currentField_ + direction;

@@ -22,5 +22,10 @@ int32_t KRPopupMenu::Track(KRPoint position) const {
 }
 
 int32_t KRPopupMenu::TrackAtCursor() const {
-    return owner_ ? Track(owner_->CursorPosition()) : kDismissed;
+    if (!owner_) return kDismissed;
+    const KRPoint cursor = owner_->CursorPosition();
+    // A right click, unlike a left one, has not moved the focus, and any typing must end before the menu
+    // acts.
+    owner_->SetFocus();
+    return Track(cursor);
 }

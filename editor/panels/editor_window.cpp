@@ -27,7 +27,10 @@ public:
         SetBackgroundColor(theme::kSurface);
     }
 
-    void OnSize() override { controls->SetSize({GetSize().width, controls->GetSize().height}); }
+    void OnSize() override {
+        controls->SetSize({GetSize().width, controls->GetSize().height});
+        controls->CreateRowsInView();
+    }
 
     NBObjectControls* const controls;
 };
@@ -52,9 +55,9 @@ void NBEditorWindow::ShowObject(std::shared_ptr<LensObject> object) {
     titleLabel_->SetText(object ? object->name : std::span<char>());
     titleLabel_->Show(object != nullptr);
     selected_ = std::move(object);
+    Repaint();  // first, since the new rows paint themselves at once
     // The document outlives the editor, so its "share" owns nothing.
     controls_->SetParameters(selected_ ? selected_ : std::shared_ptr<LensObject>(selected_, &document_));
-    Repaint();
 }
 
 void NBEditorWindow::ScrollTo(const KRObject& control) {

@@ -1,5 +1,7 @@
 #include "editor/panels/object_controls.h"
 
+#include <limits>
+
 #include "editor/controls/check_box.h"
 #include "editor/controls/color_picker.h"
 #include "editor/controls/combo_box.h"
@@ -29,15 +31,38 @@ void NBObjectControls::SetParameters(std::shared_ptr<LensObject> list) {
     owner_.ClearNumericFields();
     DeleteChildren();
     edited_ = std::move(list);
-
-    int32_t top = 0;
-    for (int32_t index = 0; FlareParameter & parameter : edited_->parameters) {
-        auto* row = CreateChild<NBCopyPaste>(this, owner_, top, *edited_, parameter);
-        AddControls(row, index++);
-        top += row->GetSize().height;
-    }
     ApplyParameterRules();
-    SetSize({parent->GetSize().width, top + kBottomMargin});
+    SetSize({parent->GetSize().width, RowTop(edited_->parameters.size()) + kBottomMargin});
+    CreateRowsInView();
+}
+
+int32_t NBObjectControls::RowTop(size_t index) const {
+    int32_t top = 0;
+    for (const FlareParameter& above : std::span(edited_->parameters).first(index))
+        top += NBCopyPaste::HeightFor(above);
+    return top;
+}
+
+void NBObjectControls::CreateRowsAbove(int32_t y) {
+    while (edited_ && children.size() < edited_->parameters.size()) {
+        const auto index = static_cast<int32_t>(children.size());
+        const int32_t top = RowTop(index);
+        if (top >= y) return;
+        AddControls(CreateChild<NBCopyPaste>(this, owner_, top, *edited_, edited_->parameters[index]), index);
+    }
+}
+
+void NBObjectControls::CreateRowsInView() {
+    CreateRowsAbove(parent->GetSize().height - GetPosition().y);
+}
+
+void NBObjectControls::CreateAllRows() {
+    CreateRowsAbove(std::numeric_limits<int32_t>::max());
+}
+
+void NBObjectControls::SetPosition(KRPoint position) {
+    CreateRowsAbove(parent->GetSize().height - position.y);
+    KRPanel::SetPosition(position);
 }
 
 void NBObjectControls::AddControls(KRObject* row, int32_t index) {

@@ -112,6 +112,11 @@ void NBObjectStack::RefreshRows() {
     for (NBStackObject* row : panel_->rows) row->Refresh();
 }
 
+void NBObjectStack::RepaintRowOf(const LensObject* object) {
+    const auto row = std::ranges::find(panel_->rows, object, &NBStackObject::Object);
+    if (row != panel_->rows.end()) (*row)->Repaint();
+}
+
 void NBObjectStack::DragAutoScroll(int32_t y) {
     const int32_t inView = y + panel_->GetPosition().y;
     const int32_t height = GetSize().height;

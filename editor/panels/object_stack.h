@@ -45,6 +45,7 @@ public:
     // places, or with `immediate` are made anew there.
     void Rebuild(bool immediate);
     void RefreshRows();
+    void RepaintRowOf(const LensObject* object);
 
     // Shows where a dragged row would land, and scrolls while the pointer is near either end.
     void DragAutoScroll(int32_t y);

@@ -16,10 +16,13 @@ enum class RowCommand { Title = 1, Reset, Copy, Paste };
 
 }  // namespace
 
+int32_t NBCopyPaste::HeightFor(const FlareParameter& parameter) {
+    return parameter.kind == ParamKind::Group ? kGroupHeight : kRowHeight;
+}
+
 NBCopyPaste::NBCopyPaste(KRObject* parent, NimbrelInterface& owner, int32_t top, LensObject& list,
                          FlareParameter& parameter)
-    : KRPanel(parent, {0, top},
-              {parent->GetSize().width, parameter.kind == ParamKind::Group ? kGroupHeight : kRowHeight}),
+    : KRPanel(parent, {0, top}, {parent->GetSize().width, HeightFor(parameter)}),
       owner_(owner),
       parameter_(parameter),
       list_(list) {}
@@ -38,9 +41,7 @@ void NBCopyPaste::OnPaint() {
 }
 
 void NBCopyPaste::OnMouse(KRMouseKind kind) {
-    if (kind != KRMouseKind::RightUp) return;
-    SetFocus();  // ends any typing, which would otherwise land on top of what the menu does
-    ShowMenu();
+    if (kind == KRMouseKind::RightUp) ShowMenu();
 }
 
 void NBCopyPaste::ShowMenu() {

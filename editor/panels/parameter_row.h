@@ -11,6 +11,8 @@ public:
     // Where the row's control goes.
     static constexpr KRPoint kControlPlace = {200, 3};
 
+    static int32_t HeightFor(const FlareParameter& parameter);
+
     // `parameter` is one of `list`, which outlives the row.
     NBCopyPaste(KRObject* parent, NimbrelInterface& owner, int32_t top, LensObject& list,
                 FlareParameter& parameter);

@@ -1,6 +1,7 @@
 #include "editor/panels/parameter_rules.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -26,7 +27,7 @@ struct Rule {
     Condition enabledWhile;  // and always in a list that lacks the driver
     std::vector<Param> targets;
     uint8_t otherwise = kParamDisabled;
-    Param onlyInListsWith = Param::Group;
+    Param onlyInListsWith = Param::Group;  // which every list has
 };
 
 constexpr int32_t kOff = 0, kNoTexture = 0;
@@ -77,6 +78,11 @@ void Apply(const Rule& rule, LensObject& list) {
     }
 }
 
+void ConfineChoice(FlareParameter& popup) {
+    const auto last = std::ranges::count(std::string_view(popup.choices), '|');
+    if (popup.value.choice < 0 || popup.value.choice > last) popup.value.choice = 0;
+}
+
 bool DependsOnColorSource(const LensObject& list, const FlareParameter& color) {
     return (color.id == Param::Color || color.id == Param::Color2) && list.Has(Param::ColorSource);
 }
@@ -84,6 +90,9 @@ bool DependsOnColorSource(const LensObject& list, const FlareParameter& color) {
 }  // namespace
 
 void ApplyRules(LensObject& list) {
+    for (FlareParameter& parameter : list.parameters) {
+        if (parameter.kind == ParamKind::Popup) ConfineChoice(parameter);
+    }
     for (const Rule& rule : Rules()) {
         if (list.Has(rule.onlyInListsWith)) Apply(rule, list);
     }

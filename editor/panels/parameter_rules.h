@@ -3,7 +3,8 @@
 
 #include "flare/document.h"
 
-// Works out the state byte of every parameter that depends on another.
+// Works out the state byte of every parameter that depends on another. A choice outside its list
+// first becomes the first entry, which is what its box shows.
 void ApplyRules(LensObject& list);
 
 // A linked point's second number follows the first and cannot be edited. `state` may be null.

@@ -157,7 +157,6 @@ void NBStackObject::OnCaptureLost() {
 }
 
 void NBStackObject::ShowMenu() {
-    SetFocus();  // ends any typing, which the menu's commands must see
     KRPopupMenu menu(this);
     menu.AddItem(RowCommand::SaveCustomObject, "Save Custom Object");
     menu.AddSeparator();

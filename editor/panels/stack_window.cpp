@@ -76,12 +76,22 @@ void NBStackWindow::SelectObject(const LensObject* object, bool scrollIntoView, 
     if (object == Selected() && !force) return;
     const bool previewedTrigger = PreviewsTrigger(Selected());
     const int index = document_.IndexOf(object);
+    RepaintSelection();
     selected_ = index < 0 ? nullptr : document_.objects[index];
+    RepaintSelection();
 
     if (selected_ && scrollIntoView) objectStack_->ScrollToRow(index);
-    RepaintNow();
+    Update();
     editorWindow_.ShowObject(selected_);
     if (previewedTrigger || PreviewsTrigger(Selected())) previewWindow_.Render();
+}
+
+void NBStackWindow::RepaintSelection() {
+    if (selected_) {
+        objectStack_->RepaintRowOf(Selected());
+    } else {
+        Repaint();
+    }
 }
 
 void NBStackWindow::RenderThumbnail() {

@@ -52,6 +52,7 @@ public:
 
 private:
     void CreateHeader();
+    void RepaintSelection();
     void RenderThumbnail();
     void ReplaceFlare(const FlareDocument& source);
     const LensObject* AppendObjects(const FlareDocument& source);

@@ -99,16 +99,17 @@ protected:
 private:
     KRObject& RowAt(std::vector<FlareParameter>::iterator parameter) {
         NBObjectControls& controls = editor->Editor().Controls();
-        KRObject& row = *controls.children.at(parameter - Shown().parameters.begin());
-        const int top = row.GetPosition().y + controls.GetPosition().y;
-        if (top < 0 || top + row.GetSize().height > controls.parent->GetSize().height) {
+        const size_t index = parameter - Shown().parameters.begin();
+        const int offset = -controls.GetPosition().y;
+        if (controls.RowTop(index) < offset ||
+            controls.RowTop(index + 1) > offset + controls.parent->GetSize().height) {
             ui::Do([&] {
-                controls.SetPosition({0, -row.GetPosition().y});
+                controls.SetPosition({0, -controls.RowTop(index)});
                 editor->Editor().Repaint();
             });
             ui::Settle();
         }
-        return row;
+        return *controls.children.at(index);
     }
 
     FlareDocument initial_;

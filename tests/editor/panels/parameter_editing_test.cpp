@@ -248,8 +248,19 @@ TEST_F(ParameterEditing, TheRowsScrollByWheelAndThumbAndStayInRange) {
         ui::Click(Thumbnail(0));
         const KRObject& rows = editor->Editor().Controls();
         const auto atEnd = [&] { return rows.Bounds().Bottom() == rows.parent->GetSize().height; };
+        const auto rowsFillView = [&] {
+            return rows.GetPosition().y + rows.children.back()->Bounds().Bottom() >=
+                   rows.parent->GetSize().height;
+        };
+        EXPECT_LT(rows.children.size(), Object(0).parameters.size() / 2);
+        EXPECT_TRUE(rowsFillView());
         ui::Wheel(editor->Editor().hwnd, -1);
         ui::WaitFor("one notch's glide", [&] { return rows.GetPosition().y == -35; });
+        EXPECT_TRUE(rowsFillView());
+        const KRSize usual = editor->Editor().GetSize();
+        ui::Do([&] { editor->Editor().SetSize({usual.width, usual.height + 100}); });
+        EXPECT_TRUE(rowsFillView());
+        ui::Do([&] { editor->Editor().SetSize(usual); });
 
         const HWND bar = AllOf<NBScrollBar>(editor->Editor()).front()->hwnd;
         const ui::Spot foot(bar, 8, ui::ClientSize(bar).cy - 2);
@@ -266,9 +277,12 @@ TEST_F(ParameterEditing, TheRowsScrollByWheelAndThumbAndStayInRange) {
         ui::Drag(foot, {bar, 8, -50});
         EXPECT_EQ(rows.GetPosition().y, 0);
 
+        ui::Key(VK_DOWN);
+        ui::Key(VK_UP);
         ui::Key(VK_TAB, ui::kShift);  // to the last field, which comes into view
         EXPECT_EQ(rows.GetPosition().y + rows.children.back()->Bounds().Bottom(),
                   rows.parent->GetSize().height);
+        EXPECT_TRUE(ControlOf(Param::Saturation).IsTyping());
     });
 }
 

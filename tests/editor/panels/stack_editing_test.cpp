@@ -163,9 +163,12 @@ TEST_F(StackEditing, ANameIsEditedInTheRowOrInTheTitle) {
 TEST_F(StackEditing, DeletingSelectsTheObjectBeforeAndLeavesNoRowBehind) {
     AddLettered(4);
     Edit([&] {
+        ui::Click(Thumbnail(0));
         ui::Click(Thumbnail(2));
+        EXPECT_NE(ui::PixelAt({StackRow(0).hwnd, 5, 5}), kSelectedBlue);
         ui::Click(Button(2, kDelete));
         EXPECT_EQ(SelectedIndex(), 1);
+        EXPECT_EQ(ui::PixelAt({StackRow(1).hwnd, 5, 5}), kSelectedBlue);
         ui::Click(Button(0, kDelete));
         EXPECT_EQ(Order(), "bd");
         EXPECT_EQ(SelectedIndex(), 0);
@@ -292,7 +295,11 @@ TEST_F(StackEditing, LoadingAppendsOrReplacesInOneStep) {
         EXPECT_EQ(NewSteps(), 1);
 
         ui::Click({browser, 360, 20});  // the presets' tab
+        ui::Click(ControlOf(Param::Scale).hwnd);
+        ui::Type("7");  // is kept, although the load takes its field away
         ui::Click(firstTile(), ui::Button::Right);
+        EXPECT_EQ(Object(4).Slider(Param::Scale), 7);
+        EXPECT_EQ(NewSteps(), 1);
         ui::ChooseMenuItem("Add to Current");
         EXPECT_EQ(Order(), "abcdGlowRingHoop");
         EXPECT_EQ(SelectedIndex(), 5);
@@ -307,6 +314,9 @@ TEST_F(StackEditing, LoadingAppendsOrReplacesInOneStep) {
         ui::Click(ControlOf<NBComboBox>(Param::MatteShape).hwnd);
         EXPECT_THAT(ui::MenuItems(), ElementsAre("*None", "Box", "Ellipse"));
         ui::DismissMenu();
+        ui::Click(firstTile());  // now under rows that are there already
+        EXPECT_TRUE(ControlOf(Param::StartRange).IsDisabled());
+        EXPECT_EQ(NewSteps(), 1);
 
         const auto buttons = AllOf<NBButton>(editor->Stack());
         const ui::Spot add(buttons.end()[-2]->hwnd, 3, 3), screen(buttons.end()[-1]->hwnd, 3, 3);
