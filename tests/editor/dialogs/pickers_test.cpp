@@ -9,7 +9,7 @@
 #include "framework/system/files.h"
 #include "framework/system/paths.h"
 #include "framework/system/text.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/editor/panels/panel_fixture.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(ColorDialogTest, OkAndTheFrameKeepAHalfTypedValueAndCancelKeepsNothing) {
     EXPECT_EQ(FormatHexColor(StoredFlare().Color(Param::Color)), "1180C0");
 }
 
-class TextureBrowserTest : public EditorTest {
+class TextureBrowserTest : public PanelTest {
 protected:
     static constexpr int kImageCount = 17;
 
@@ -117,19 +117,9 @@ protected:
         }
         EditorTest::SetUp();
 
-        FlareDocument flare = FlareWith({LensObjectType::Iris});
-        flare.objects[0]->Value(Param::ShapeType).choice = static_cast<int32_t>(ShapeType::Texture);
-        flare.objects[0]->Value(Param::TextureImage).texture.Set(1, "Flower 04");
-        StoreFlare(flare);
-    }
-
-    // Turns the wheel over `area` until `window` has come to rest there.
-    static void ScrollUpTo(HWND window, ui::Spot area) {
-        constexpr int kNotch = 35;
-        const int y = ui::Spot(window).onScreen.y;
-        const int notches = (y - area.onScreen.y) / kNotch;
-        ui::Wheel(area, -notches);
-        ui::WaitFor("the scrolling", [&] { return ui::Spot(window).onScreen.y == y - notches * kNotch; });
+        Add({LensObjectType::Iris});
+        Object(0).Value(Param::ShapeType).choice = static_cast<int32_t>(ShapeType::Texture);
+        Object(0).Value(Param::TextureImage).texture.Set(1, "Flower 04");
     }
 
     static HWND Tile(HWND dialog, std::string_view name) {
@@ -146,8 +136,7 @@ protected:
 TEST_F(TextureBrowserTest, APickShowsAtOnceAndStaysOnlyOnOk) {
     Edit([&] {
         ui::Key(VK_DOWN);
-        const HWND box = WindowsOf<NBTextureBox>(Content(PanelId::Editor)).at(0);
-        ScrollUpTo(box, Content(PanelId::Editor));
+        const HWND box = ControlOf<NBTextureBox>(Param::TextureImage).hwnd;
 
         ui::Click(box);
         HWND dialog = ui::WaitForWindow("Texture Browser");

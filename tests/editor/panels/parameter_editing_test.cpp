@@ -58,6 +58,10 @@ TEST_F(ParameterEditing, TypingStoresOnlyNumbersAndTabSkipsWhatIsGreyed) {
         TypeInto(ControlOf(Param::Distance), "9999", VK_TAB);
         EXPECT_THAT(Object(0).Point(Param::Distance), FieldsAre(500, 0, 1));
         EXPECT_TRUE(ControlOf(Param::Rotation).IsTyping());
+        ui::Key(VK_TAB, ui::kShift);
+        EXPECT_EQ(ui::TextOf(ui::Focused()), "500.0");
+        EXPECT_EQ(SendMessageW(ui::Focused(), EM_POSFROMCHAR, 0, 0), 0) << "the first digit is out of sight";
+        ui::Key(VK_TAB);
         KeepPicture("editor_typing", ui::Screenshot(editor->Editor().hwnd));
 
         // Delete edits the text now, and deletes the object only once the typing is over.
