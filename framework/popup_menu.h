@@ -28,6 +28,7 @@ public:
     // Shows the menu at a point of the owner's client area and returns the chosen command. If the owner
     // is deleted meanwhile, the menu counts as dismissed.
     int32_t Track(KRPoint position) const;
+    // For a right click. The owner first takes the focus.
     int32_t TrackAtCursor() const;
 
 private:
