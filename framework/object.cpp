@@ -10,13 +10,22 @@ KRObject::KRObject(KRObject* parent) : parent(parent) {
 }
 
 KRObject::~KRObject() {
+    Withdraw();
+    DeleteChildren();
+    DestroyOwnWindow();
+}
+
+void KRObject::Abandon() {
+    Withdraw();
+    DestroyOwnWindow();
+}
+
+// Destroying a window moves the focus and the capture, and no handler may see a half-deleted tree.
+void KRObject::Withdraw() {
     life_.reset();
     std::erase(inputHooks, this);
-    // Destroying a window moves the focus and the capture, and no handler may see a half-deleted tree.
-    DetachTree();
-    DeleteChildren();
     if (parent) std::erase(parent->children, this);
-    DestroyOwnWindow();
+    DetachTree();
 }
 
 void KRObject::Close() {

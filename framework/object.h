@@ -138,6 +138,9 @@ protected:
     void Attach(HWND window);
     // Null before Attach, and from the moment the object begins to close or to be deleted.
     static KRObject* FromWindow(HWND window);
+    // Cuts the object off from its window, its parent and the hooks, without running any code of its own
+    // or of its children, which may be what crashed. Their memory is lost.
+    void Abandon();
     // HandleMessage, joined with the default window procedure.
     LRESULT HandleWithDefault(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -147,6 +150,7 @@ private:
 
     static inline std::vector<KRObject*> inputHooks;
 
+    void Withdraw();
     void DetachTree();
     void DestroyOwnWindow();
     bool PassesInputHooks(UINT message, WPARAM wParam);

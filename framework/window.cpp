@@ -1,11 +1,36 @@
 #include "framework/window.h"
 
+#include <mutex>
+#include <ranges>
+
 #include "framework/native_window.h"
 #include "framework/system/text.h"
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"KRWINDOW";
+
+// Every window object of ours, oldest first. Locked, since any thread may crash and look into it.
+std::mutex gWindowsMutex;
+std::vector<KRWindow*> gWindows;
+
+void Enlist(KRWindow* window) {
+    const std::scoped_lock lock(gWindowsMutex);
+    gWindows.push_back(window);
+}
+
+void Delist(KRWindow* window) {
+    const std::scoped_lock lock(gWindowsMutex);
+    std::erase(gWindows, window);
+}
+
+KRWindow* NewestBetween(const void* low, const void* high) {
+    const std::scoped_lock lock(gWindowsMutex);
+    for (KRWindow* window : gWindows | std::views::reverse) {
+        if (std::less<const void*>()(low, window) && std::less<const void*>()(window, high)) return window;
+    }
+    return nullptr;
+}
 
 struct WindowStyles {
     DWORD style;
@@ -86,11 +111,30 @@ KRWindow::KRWindow(KRObject* parent, KRPoint position, KRSize size, std::string_
                    .extendedStyle = styles.extended,
                    .bounds = KRRect::At(position, minimumSize),
                    .parent = parent ? parent->hwnd : nullptr}));
+    Enlist(this);
 }
 
 KRWindow::KRWindow(HWND adopted) : KRObject(nullptr) {
     hwnd = adopted;
     destroyed = true;
+}
+
+KRWindow::~KRWindow() {
+    Delist(this);
+    ReleaseOwner();
+}
+
+void KRWindow::AbandonThoseOnStack(const void* guard) {
+    while (KRWindow* window = NewestBetween(__builtin_frame_address(0), guard)) {
+        Delist(window);
+        window->ReleaseOwner();
+        window->Abandon();
+    }
+}
+
+// For a modal loop that is left without Close.
+void KRWindow::ReleaseOwner() {
+    if (std::exchange(modalRunning_, false) && disabledOwner_) disabledOwner_->Enable(true);
 }
 
 KRPoint KRWindow::GetPosition() const {

@@ -18,7 +18,7 @@ constexpr KRWindowFlags operator|(KRWindowFlags a, KRWindowFlags b) {
     return KRWindowFlags{static_cast<uint32_t>(a) | static_cast<uint32_t>(b)};
 }
 
-// Dialogs live on their caller's stack: made, centred, run, read.
+// Dialogs live on their caller's stack: made, centred, run, read. Their parent must last until then.
 class KRWindow : public KRObject {
 public:
     // Modal results. Closing a window by its frame gives kCancel.
@@ -33,6 +33,11 @@ public:
     // Stands for a window of the host's, as the parent of ours; it is never destroyed. With null, an
     // object that has no window at all.
     explicit KRWindow(HWND adopted);
+    ~KRWindow() override;
+
+    // A crash runs no destructors, so windows on the stack would go on calling objects that are gone. A
+    // crash filter takes them down with this: those between itself and `guard`, a local of its guard.
+    static void AbandonThoseOnStack(const void* guard);
 
     KRPoint GetPosition() const override;
     void SetPosition(KRPoint position) override;
@@ -52,6 +57,8 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void ReleaseOwner();
 
     bool modalRunning_ = false;
     KRWeak<KRWindow> disabledOwner_;

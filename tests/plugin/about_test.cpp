@@ -2,6 +2,7 @@
 #include "host/main_window.h"
 #include "plugin/about/splash_window.h"
 #include "plugin/about/system_report.h"
+#include "plugin/common/host_guard.h"
 #include "tests/support/pictures.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/ui_driver.h"
@@ -17,6 +18,13 @@ int InkWidth(const standin::Picture& picture, RECT area, uint32_t background) {
     const RECT ink = ui::InkBounds(picture, area, background);
     return ink.right - ink.left;
 }
+
+struct CrashingDialog : KRWindow {
+    CrashingDialog(KRObject* parent, void (*crash)()) : KRWindow(parent, {}, {100, 100}, ""), crash(crash) {}
+    void OnInputHook(KRInputEvent&) override { crash(); }
+
+    void (*crash)();
+};
 
 class About : public PluginTest {
 protected:
@@ -70,6 +78,49 @@ TEST_F(About, GlobalSetupShowsTheSplashOnlyToAUser) {
         Start();
         EXPECT_EQ(shown, renderEngine ? 0 : 1);
         host.Stop();
+    }
+}
+
+TEST_F(About, ACrashTakesTheWindowsOnItsStackDownAndNoOthers) {
+    KRWindow parent(mainWindow.Handle());
+    const NimbrelInit bystander(&parent);
+    for (const auto crash : {RaiseAccessViolation, +[] { throw std::logic_error("stray"); }}) {
+        HWND opened[2] = {};
+        EXPECT_FALSE(RunHostWork([&] {
+            const NimbrelInit splash(&parent);
+            CrashingDialog dialog(&parent, crash);
+            opened[0] = splash.hwnd;
+            opened[1] = dialog.hwnd;
+            dialog.AddInputHook();
+            PostMessageW(dialog.hwnd, WM_LBUTTONDOWN, 0, 0);
+            dialog.RunModal();
+        }));
+        EXPECT_FALSE(IsWindow(opened[0]) || IsWindow(opened[1]));
+        EXPECT_THAT(parent.children, testing::ElementsAre(&bystander));
+        EXPECT_TRUE(parent.IsEnabled());
+        ui::Click(bystander.hwnd);
+    }
+}
+
+TEST(AboutAfterReload, OpensWhereverTheModuleLandsNext) {
+    const standin::MainWindow mainWindow;
+    const std::wstring path = BuildPath("checked/Nimbrel.aex");
+    for (const bool thenTakeItsPlace : {false, true, false}) {
+        HMODULE place = nullptr;
+        {
+            standin::Host host(path);
+            place = GetModuleHandleW(path.c_str());
+            host.mainWindow = mainWindow.Handle();
+            ASSERT_EQ(host.Start(), PF_Err_NONE);
+            ui::Run([&] { EXPECT_EQ(host.Send(PF_Cmd_ABOUT), PF_Err_NONE); },
+                    [&] {
+                        const HWND about = ui::WaitForWindow("Nimbrel About");
+                        EXPECT_EQ(ui::Descendants(about, "KRPANEL").size(), 1u);
+                        ui::Click(about);
+                    });
+        }
+        ASSERT_FALSE(GetModuleHandleW(path.c_str()));
+        if (thenTakeItsPlace) ASSERT_TRUE(VirtualAlloc(place, 1, MEM_RESERVE, PAGE_NOACCESS));
     }
 }
 
