@@ -15,7 +15,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from seats import BUILD, WINE, Seat, call
+from seats import BUILD, WINE, Seat, call, exit_on_signals
 
 PLUGIN_FAILED, BAD_OPTION = 1, 2
 LARGEST_SIDE = 30000
@@ -193,7 +193,5 @@ def main(arguments):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1:])
-    except KeyboardInterrupt:
-        sys.exit(130)
+    exit_on_signals()
+    main(sys.argv[1:])

@@ -5,7 +5,6 @@ Usage: run_tests.py FOLDER FILTER (either may be empty)
 
 import collections
 import os
-import signal
 import subprocess
 import sys
 import tempfile
@@ -13,12 +12,10 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 import sources
-from seats import BUILD, ROOT, WINE, Seat
+from seats import BUILD, CLEAN_EXITS, ROOT, WINE, Seat, exit_on_signals
 
 TIME_LIMIT_SECONDS = 240
 TESTS_PER_SEAT = 6  # fewer are not worth starting another Wine for
-# Wine kills a process that has ended but is slow to go, as happens on a busy machine.
-CLEAN_EXITS = (0, -signal.SIGKILL)
 PICTURES = BUILD / "pictures"
 
 Test = collections.namedtuple("Test", "folder name")
@@ -125,4 +122,5 @@ def main(folder, name_filter):
 
 
 if __name__ == "__main__":
+    exit_on_signals()
     sys.exit(main(*sys.argv[1:]))

@@ -11,6 +11,7 @@ import fcntl
 import itertools
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -22,6 +23,9 @@ HOME = BUILD / "wine" / "home"
 TEMPLATE = BUILD / "wine" / "template"
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
+
+# Wine kills a process that has ended but is slow to go, as happens on a busy machine.
+CLEAN_EXITS = (0, -signal.SIGKILL)
 
 # Wine ships none of the fonts we ask for, and GDI+ and DirectWrite then draw no text at all.
 FONT_REPLACEMENTS = {"Verdana": "DejaVu Sans", "Tahoma": "DejaVu Sans", "Arial": "Liberation Sans"}
@@ -46,8 +50,17 @@ def environment(prefix):
 
 
 def call(command, env, check=True):
-    subprocess.run(command, env=env, check=check, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+    status = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL).returncode
+    if check and status not in CLEAN_EXITS:
+        sys.exit(f"run: '{' '.join(command)}' failed with status {status} in {env['WINEPREFIX']}")
+
+
+def exit_on_signals():
+    """Makes an interrupt or a kill leave the `with` blocks, so that no seat's programs stay behind."""
+    for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
+        if signal.getsignal(number) != signal.SIG_IGN:
+            signal.signal(number, lambda caught, _: sys.exit(128 + caught))
 
 
 def make_template():

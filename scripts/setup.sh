@@ -7,6 +7,7 @@ packages=(
     clang-19 lld-19 clang-format-19 cmake ninja-build g++-mingw-w64-x86-64-posix
     libz-mingw-w64-dev googletest python3 python3-glad dpkg-dev librsvg2-bin
     wine wine64 xvfb libgl1 libgl1-mesa-dri libglx-mesa0 fonts-wine fonts-liberation fonts-dejavu-core
+    libxcomposite1 libxcursor1 libxi6 libxinerama1 # Wine only recommends these, and works less well without
 )
 
 say() { echo "run: $*" >&2; }
