@@ -41,6 +41,7 @@ void input_inside_panel::insert_text(std::wstring text, bool composition, bool n
 }
 
 void input_inside_panel::delete_range(int32_t position, int32_t count) {
+    count = std::min(count, buffer_.length() - position);
     if (options_.read_only || count <= 0) return;
     const int32_t caret = buffer_.caret();
     buffer_.replace(position, position + count, {});

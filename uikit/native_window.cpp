@@ -182,8 +182,9 @@ void native_window::run_modal() {
     if (const HWND owner = modal_owner()) EnableWindow(owner, FALSE);
     if (!IsWindowVisible(handle_)) {
         ShowWindow(handle_, SW_SHOW);
-        UpdateWindow(handle_);
+        if (alive) UpdateWindow(handle_);
     }
+    if (!alive) return;  // showing raises focus and paint events
     modal_ = true;
     window_.raise(event_id::modal_started);
 

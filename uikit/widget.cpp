@@ -201,6 +201,7 @@ void widget::apply_anchors(extent parent_size) {
 void widget::invalidate(bool update_now) {
     if (!placed_ || !window_ || window_->invalidation_suppressed) return;
     const HWND handle = window_->native().handle();
+    if (!handle) return;  // to the system, a null handle stands for every window on the screen
     if (rect_.width > 0 && rect_.height > 0) {
         // The system only keeps this rectangle for us, so it stays in logical units at any DPI.
         const auto [x, y, scale] = mapping();

@@ -133,6 +133,15 @@ TEST(Window, AModalLoopDisablesTheOwnerUntilNobodyObjectsToItsEnd) {
     EXPECT_EQ(quit.wParam, 3u) << "the request to quit is left for the outer loop";
 }
 
+TEST(Window, AModalWindowMayBeDestroyedAsItAppears) {
+    auto dialog = std::make_unique<window>();
+    dialog->create("Dialog", {200, 200, 100, 100});
+    event_object owner;
+    owner.listen(*dialog, event_id::focus_gained, [&] { dialog.reset(); });
+    EXPECT_EQ(dialog->show_modal(), 0);
+    EXPECT_FALSE(dialog);
+}
+
 TEST(Tooltips, AppearAfterARestAndGoWithTheRegionOrAPress) {
     Stage stage({1500, 100});
     widget target;
