@@ -17,6 +17,11 @@ from seats import BUILD, CLEAN_EXITS, ROOT, WINE, Seat, exit_on_signals
 TIME_LIMIT_SECONDS = 240
 TESTS_PER_SEAT = 6  # fewer are not worth starting another Wine for
 PICTURES = BUILD / "pictures"
+DIRECT2D_SETTINGS = {
+    "WINE_D3D_CONFIG": "csmt=0",  # what Direct2D draws is on the screen when its call returns
+    # With buffer storage, Wine reserves large pools for every window, and clearing them is half of a test.
+    "MESA_EXTENSION_OVERRIDE": "-GL_ARB_buffer_storage",
+}
 
 Test = collections.namedtuple("Test", "folder name")
 
@@ -26,9 +31,8 @@ def run_program(seat, folder, option):
     env = seat.env | {
         "WINEDEBUG": "-all,warn+heap",  # poisons freed memory
         "LP_NUM_THREADS": "0",  # the seats already fill the cores
-        "WINE_D3D_CONFIG": "csmt=0",  # what Direct2D draws is on the screen when its call returns
         "NIMBREL_TEST_BUILD": "Z:" + str(BUILD),
-    }
+    } | (DIRECT2D_SETTINGS if folder == "uikit" else {})
     # A file, not a pipe: processes that Wine starts on the side would keep a pipe open.
     with tempfile.TemporaryFile() as output:
         try:
