@@ -3,15 +3,27 @@
 
 #include "editor/browser/browser_window.h"
 #include "editor/controls/check_box.h"
+#include "editor/dialogs/preferences_window.h"
+#include "editor/panels/preview_window.h"
 #include "framework/system/files.h"
 #include "framework/system/paths.h"
+#include "plugin/common/globals.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/render/render_fixture.h"
 #include "tests/support/pictures.h"
 
 namespace {
 
 // From the top.
-enum class Box { ResetWindows, ShowAnimation, DefaultScreen, HostPicker, CheckGpu, DisableGpu };
+enum class Box {
+    ResetWindows,
+    ShowAnimation,
+    DefaultScreen,
+    HostPicker,
+    CheckGpu,
+    DisableGpu,
+    ReinitializeGpu
+};
 
 class PreferencesWindowTest : public EditorTest {
 protected:
@@ -105,6 +117,48 @@ TEST_F(PreferencesWindowTest, TheBrowserFollowsThePresetsPath) {
         AnswerWith("Preferences", "OK");
         EXPECT_EQ(BrowsedFolder(), PresetsFolder() + "/Lens Flares/");
     });
+}
+
+// The editor of this program and not of the module, so that the renderer can be given any status.
+using GpuPreferences = RenderTest;
+
+TEST_F(GpuPreferences, AFailedGpuIsTriedAgainOnlyWhenTheUserAsks) {
+    using enum GpuStatus;
+    const struct {
+        GpuStatus before;
+        bool checking;
+        std::vector<Box> toggled;
+        GpuStatus after;
+    } cases[] = {
+        {CrashedInRender, false, {}, CrashedInRender},
+        {CrashedInRender, false, {Box::ReinitializeGpu}, Usable},
+        {CrashedInRender, false, {Box::ReinitializeGpu, Box::DisableGpu}, SwitchedOff},
+        {PictureDiffers, true, {}, PictureDiffers},
+        {SlowerThanCpu, true, {Box::CheckGpu}, Usable},
+    };
+    const standin::MainWindow hostWindow;
+    gDataPath = TestPath();
+    Start();
+    FlareDocument flare = FlareWith({LensObjectType::Glow});
+    const PreviewScene scene = {.useGpu = true};
+    NimbrelInterface editor(nullptr, flare, in, scene);
+
+    for (const auto& test : cases) {
+        ReleaseGl(state);
+        state.status = test.before;
+        state.checkGpuErrors = test.checking;
+        state.gpuDisabled = false;
+        ui::Run([&] { NBPreferences(&editor, editor).RunModal(); },
+                [&] {
+                    const auto boxes = WindowsOf<NBCheckBox>(ui::WaitForWindow("Preferences"));
+                    EXPECT_EQ(boxes.size(), test.before == CrashedInRender ? 7u : 6u);
+                    for (const Box box : test.toggled) ui::Click(boxes.at(static_cast<size_t>(box)));
+                    AnswerWith("Preferences", "OK");
+                });
+        EXPECT_EQ(state.status, test.after);
+        EXPECT_EQ(state.glUp, test.after == Usable);
+        if (state.glUp) EXPECT_GT(Render(flare, Path::Gpu, 32, 32).At(10, 9).blue, 0.1f);
+    }
 }
 
 }  // namespace
