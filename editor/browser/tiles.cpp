@@ -161,7 +161,6 @@ void NBFolderButton::OnPaint() {
     KRPainter painter(this);
     const KRSize size = GetSize();
     PaintChoiceBox(painter, size, hovering, /*enabled=*/true);
-
     PaintChoiceText(painter, folder_.name, size.width - 16, /*enabled=*/true, cut_ ? 0 : kCentringIndent);
 }
 

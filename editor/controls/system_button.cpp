@@ -21,7 +21,7 @@ void NBSystemButton::SetLabel(std::string_view label) {
 }
 
 void NBSystemButton::OnPaint() {
-    const theme::ButtonColors& look = hover_ ? theme::kHoveredButton : theme::kButton;
+    const theme::ButtonColors& look = hovering ? theme::kHoveredButton : theme::kButton;
     const bool isOk = EqualsNoCase(label_, "OK");
     const int32_t right = GetSize().width - 1;
     const int32_t bottom = GetSize().height - 1;
@@ -39,7 +39,5 @@ void NBSystemButton::OnPaint() {
 
 // A pressed button looks no different from a hovered one.
 void NBSystemButton::OnMouse(KRMouseKind kind) {
-    if (kind != KRMouseKind::Enter && kind != KRMouseKind::Leave) return;
-    hover_ = kind == KRMouseKind::Enter;
-    Repaint();
+    if (IsHoverChange(kind)) Repaint();
 }

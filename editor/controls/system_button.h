@@ -19,5 +19,4 @@ public:
 
 private:
     std::string label_;
-    bool hover_ = false;
 };
