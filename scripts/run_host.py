@@ -90,7 +90,7 @@ def parse(command, arguments):
     parser = Parser(prog=f"./run {command}", allow_abbrev=False)
     add = parser.add_argument
     add("--data", type=data_folder, default=BUILD / "data", metavar="DIR",
-        help="the root of the plug-in's data; default: build/data")
+        help="the root of the plug-in's presets, textures and preferences; default: build/data")
     if command == "about":
         return parser.parse_args(arguments)
     if command == "edit":
@@ -163,7 +163,13 @@ def render(options):
 
 
 def edit(options):
+    try:
+        options.data.mkdir(parents=True, exist_ok=True)
+    except OSError as error:
+        fail(BAD_OPTION, f"cannot make the folder '{options.data}': {error.strerror}")
     with Seat(callers_display=True) as seat:
+        # The editor's first preferences go to Documents.
+        seat.keep_documents_in(options.data)
         flare = seat.prefix / "flare.nbp"
         lines = run_host(seat, options.data,
                          ["edit", "--save", flare, *host_arguments(options, draft_frame(seat, options))])

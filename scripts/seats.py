@@ -122,6 +122,12 @@ class Seat:
         shutil.rmtree(users, ignore_errors=True)
         shutil.copytree(TEMPLATE / "drive_c" / "users", users, dirs_exist_ok=True)
 
+    def keep_documents_in(self, folder):
+        """Makes `folder` the user's Documents, so that what is written there outlasts the seat."""
+        for documents in list(self.prefix.glob("drive_c/users/*/Documents")):
+            shutil.rmtree(documents)
+            documents.symlink_to(folder)
+
     def _claim(self):
         for number in itertools.count():
             prefix = TEMPLATE.with_name(f"seat-{number}")
