@@ -1,7 +1,6 @@
 #include "plugin/dialog.h"
 
 #include <deque>
-#include <memory>
 
 #include "editor/main_window.h"
 #include "editor/panels/preview_window.h"
@@ -61,17 +60,14 @@ PreviewScene GatherScene(const EffectSite& site, const EffectRef& effect,
 // True for OK.
 bool RunEditor(const PF_InData& in, const PreviewScene& scene, FlareDocument& working) {
     RefreshHostMainWindow(in);
-    const auto hostWindow = std::make_shared<KRWindow>(gHostMainWindow);
-    auto* editor = CreateChild<NimbrelInterface>(hostWindow.get(), working, in, scene);
-    // Also after a crash the editor has to go, or the host's window would stay disabled under it.
-    const Loan closing([hostWindow, editor] {
-        editor->Close();
-        gRenderer->triggerPreviewObject = nullptr;
-    });
+    const Loan forgetSelection([] { gRenderer->triggerPreviewObject = nullptr; });
+    KRWindow hostWindow(gHostMainWindow);
+    // On the stack like the flare that it edits, so that a crash takes it down without running its code.
+    NimbrelInterface editor(&hostWindow, working, in, scene);
 
-    const bool accepted = editor->RunModal() == KRWindow::kOk;
-    hostWindow->SetFocus();
-    editor->WritePreferences();
+    const bool accepted = editor.RunModal() == KRWindow::kOk;
+    hostWindow.SetFocus();
+    editor.WritePreferences();
     return accepted;
 }
 

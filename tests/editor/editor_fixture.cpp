@@ -62,7 +62,7 @@ PF_Err EditorTest::Edit(const ui::Action& script) {
     const auto click = [&] {
         result = standin::CustomControl(host).Click();
         // The script would wait in vain for its windows.
-        if (!host.Messages().empty()) ui::Abort(host.Messages().front());
+        if (host.Messages().size() > expectedCrashes) ui::Abort(host.Messages().back());
     };
     ui::Run(click, [&] {
         window_ = ui::WaitForWindow("Nimbrel Options");

@@ -3,6 +3,7 @@
 #include "host/ledger.h"
 #include "plugin/common/param_ids.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/imports.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -90,6 +91,67 @@ TEST_F(SetupButton, AnyFailureBeforeTheEditorOpensIsReturnedAndLeavesNothingBorr
     TheLedger().SetSaboteur(nullptr);
     EXPECT_EQ(host.effect.dataChanges, 1);
     EXPECT_EQ(host.Render().error, PF_Err_NONE) << "the lock is free";
+}
+
+TEST_F(SetupButton, ACrashUnderADialogClosesBothAndTheEditorOpensAgain) {
+    StoreFlare(FlareWith({LensObjectType::Glow}));
+    ReplaceImport(L"Nimbrel.aex", L"dbghelp.dll", "MiniDumpWriteDump", +[] {});  // the real one is slow
+    expectedCrashes = 1;
+    ui::Run([&] { EXPECT_EQ(host.Send(PF_Cmd_DO_DIALOG), PF_Err_INTERNAL_STRUCT_DAMAGED); },
+            [] {
+                const HWND editor = ui::WaitForWindow("Nimbrel Options");
+                // This dialog lives on the stack, and hooks the input of all windows.
+                ui::Click({editor, 30, 15});
+                ui::ChooseMenuItem("Save Preset");
+                ui::WaitFor("the dialog", [&] { return !IsWindowEnabled(editor); });
+                ui::Begin(RaiseAccessViolation);
+                ui::WaitUntilClosed(editor);
+            });
+    EXPECT_THAT(ui::Descendants(nullptr), testing::ElementsAre(host.mainWindow));
+    EXPECT_TRUE(IsWindowEnabled(host.mainWindow));
+
+    Edit([] {
+        ui::Key(VK_DOWN);
+        ui::Key('D', ui::kCtrl);
+    });
+    EXPECT_EQ(StoredFlare().objects.size(), 2u);
+}
+
+class SetupButtonWithGpu : public SetupButton {
+protected:
+    SetupButtonWithGpu() { gpu = Gpu::On; }
+};
+
+TEST_F(SetupButtonWithGpu, TheGlassIsReadAgainAfterTheEditorHasClosed) {
+    const auto putGlass = [](PF_PixelFloat color) {
+        const std::string path = DataPath("Nimbrel Textures/Glass/Tint.png");
+        standin::Picture glass(1, 1, 8);
+        glass.Set(0, 0, color);
+        PutFile(path, "");
+        standin::SavePng(ToWidePath(path), glass);
+    };
+    const auto redOverGreen = [&] {
+        const PF_PixelFloat nearLight = Render().At(kWidth / 3, kHeight / 3);
+        return nearLight.red - nearLight.green;
+    };
+    constexpr PF_PixelFloat kRed = {1, 1, 0, 0}, kGreen = {1, 0, 1, 0};
+    putGlass(kRed);
+    RestartHost();
+    FlareDocument flare;
+    flare.Value(Param::TextureImage).texture.Set(1, "Tint");
+    StoreFlare(flare);
+
+    for (const bool useGpu : {false, true}) {
+        SCOPED_TRACE(useGpu);
+        project.Set(EffectParam::Gpu, useGpu);
+        EXPECT_GT(redOverGreen(), 0);
+        putGlass(kGreen);
+        EXPECT_GT(redOverGreen(), 0) << "kept from frame to frame";
+        Edit([] {});
+        EXPECT_LT(redOverGreen(), 0);
+        putGlass(kRed);
+        Edit([&] { Cancel(); });
+    }
 }
 
 }  // namespace
