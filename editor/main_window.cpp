@@ -19,8 +19,9 @@ namespace {
 
 constexpr KRSize kInitialSize = {1010, 730};
 constexpr KRSize kButtonSize = {128, 22};
+constexpr int32_t kButtonRowHeight = 30;
 constexpr uint32_t kGeometryTickMs = 100;
-constexpr ScreenDpi kWindowDpi;
+constexpr ScreenDpi kWindowDpi;  // 96, whatever the screen's
 
 }  // namespace
 
@@ -96,7 +97,7 @@ void NimbrelInterface::OnPaint() {
     KRPainter painter(this);
     PaintBarBackground(painter, width);
     painter.DrawLine({0, kBarHeight}, {width, kBarHeight}, theme::kBarHighlight);
-    painter.FillRect({0, kBarHeight + 1, width, 30}, theme::kButtonRow);
+    painter.FillRect({0, kBarHeight + 1, width, kButtonRowHeight}, theme::kButtonRow);
     painter.DrawTextAt(kProductName, {width - 157, 8}, theme::kBarFont, theme::kProductText);
     painter.DrawTextAt(FormatText("%d.%d.%d", kMajorVersion, kMinorVersion, kPatchVersion), {width - 65, 8},
                        theme::kBarFont, theme::kVersionText);

@@ -22,6 +22,7 @@ constexpr uint32_t kAnimationTickMs = 30;
 constexpr int32_t kMaxThumbnailWidth = 200;  // anything wider is the main preview
 constexpr Vec2 kBrowserLight = {0.3f, 0.3f};
 constexpr float kLoneObjectGain = 3.5f;
+constexpr int kMaxPasses = 2;  // after a crash, one more on the CPU
 constexpr uint8_t kNoLayersState = kParamDisabled;
 
 // Most objects are too faint to be made out on their own, and a hidden one still has its thumbnail.
@@ -151,7 +152,7 @@ void NBPreviewWindow::RenderFrame(const PF_EffectWorld& frame, const FlareDocume
 
     // The host's own windows go on painting while the editor is open.
     const RestoreGlContext hostContext;
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
         const bool crashed = !RunHostWork(draw);
         AbandonFrame(*gRenderer);
         if (!crashed) return;
