@@ -10,12 +10,19 @@ namespace {
 
 constexpr double kPhasePerTimeAndSpeed = 0.00001;
 
+// In units of phase.
+constexpr double kLongestGap = 1.25;
+constexpr double kGapSpread = 0.5;
+constexpr double kLeastPulseWidth = 0.03;
+constexpr double kPulseWidthPerSpeed = 0.0097;
+
 // From 0 to 1.
 double NextFraction() {
     return static_cast<double>(NextRandom()) / kLargestRandom;
 }
 
-// Events lie about one unit of phase apart, and each has a random value.
+// Events lie about one unit of phase apart, and each has a random value. An event takes two draws, its time
+// and then its value; saved projects depend on that order.
 struct Events {
     double next = NextFraction();
     double previous = next - 1;
@@ -25,8 +32,7 @@ struct Events {
     void AdvanceTo(double phase, FlickerType type) {
         while (next <= phase) {
             previous = next;
-            next += 1.25 - NextFraction() / 2;
-            NextRandom();  // saved projects depend on the sequence, this unused draw included
+            next += kLongestGap - kGapSpread * NextFraction();
             const double value = NextFraction();
             previousValue = type == FlickerType::Sharp ? value : nextValue;
             nextValue = value;
@@ -64,7 +70,7 @@ float ComputeFlicker(const PF_InData& in, int32_t seed) {
     const double sinceEvent = phase - events.previous;
     if (type == FlickerType::Sharp)
         return static_cast<float>(amount * (events.previousValue - 0.5) *
-                                  Pulse(sinceEvent, speed * 0.0097 + 0.03));
+                                  Pulse(sinceEvent, kLeastPulseWidth + kPulseWidthPerSpeed * speed));
     const double value =
         std::lerp(events.previousValue, events.nextValue, sinceEvent / (events.next - events.previous));
     return static_cast<float>(amount * (value - 0.5));

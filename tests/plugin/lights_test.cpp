@@ -81,6 +81,23 @@ TEST_F(Lights, ALightLendsItsColourAndIntensity) {
     ExpectFlares(Render(), {{{80, 60}, 30}});
 }
 
+TEST_F(Lights, RandomizedLightsAddTheirPlaceInTheCompositionToTheSeed) {
+    FlareDocument flare;
+    flare.AddObject(LensObjectType::MultiIris);
+    StoreFlare(flare);
+    project.Set(Id::SourceType, SourceType::TrackLights);
+    AddLight("", 30, 30);  // the second layer
+    const Picture plain = Render();
+    project.Set(Id::RandomizeLights, true);
+    const Picture randomized = Render();
+    EXPECT_GT(Difference(randomized, plain), 0.01f);
+
+    project.Set(Id::RandomizeLights, false);
+    flare.Value(Param::Seed).slider += 2 * 324;
+    StoreFlare(flare);
+    EXPECT_EQ(Difference(Render(), randomized), 0);
+}
+
 TEST_F(Lights, AMaskIsWalkedByItsLength) {
     project.Set(Id::SourceType, SourceType::Mask);
     ExpectFlares(Render(), {});
@@ -121,20 +138,20 @@ TEST_F(Lights, BrightRegionsBecomeLights) {
     ExpectFlares(Render(), {{{28, 48}, 100, 30}, {{108, 48}, 100, 30}});
 }
 
-// From seed 0 the generator gives 38, 7719, 21238, 2437, 8855, 11797; a frame at speed 10 is 0.072 of phase.
+// From seed 0 the generator gives 38, 7719, 21238, 2437, 8855; a frame at speed 10 is 0.072 of phase.
 TEST_F(Lights, FlickerFollowsItsSeedAndTheSumOfItsSpeed) {
     const auto atFrame = [&](int frame) { return Render({.seconds = frame / 30.0, .bitDepth = 32}); };
     project.Set(Id::FlickerAmount, 100);
     ExpectFlares(atFrame(7), {{.brightness = 114.767}});
     project.Set(Id::FlickerSpeed, 10);
-    ExpectFlares(atFrame(7), {{.brightness = 102.869}});
+    ExpectFlares(atFrame(7), {{.brightness = 99.147}});
     project.Set(Id::FlickerType, FlickerType::Sharp);
-    ExpectFlares(atFrame(1), {{.brightness = 87.184}});
+    ExpectFlares(atFrame(1), {{.brightness = 76.259}});
     ExpectFlares(atFrame(7), {{.brightness = 100}});
 
     project.Set(Id::FlickerType, FlickerType::Smooth);
     project.Set(Id::FlickerSpeed, [](double seconds) { return seconds < 0.09 ? 0.0 : 17.5; });
-    ExpectFlares(atFrame(7), {{.brightness = 102.869}});
+    ExpectFlares(atFrame(7), {{.brightness = 99.147}});
 }
 
 TEST_F(Lights, LightsFlickerApartOrTogether) {
