@@ -9,6 +9,48 @@ namespace {
 
 using Frames = FrameTest;
 
+TEST_F(Frames, ScaleOffsetLetsTheScaleActOnOffsets) {
+    Start();
+    FlareDocument flare;
+    flare.AddObject(LensObjectType::Glow)->Value(Param::Offset).point = {20, 0};
+    StoreFlare(flare);
+    project.Set(Id::Scale, 50);
+    project.Set(Id::ScaleOffset, true);
+    const Picture scaled = Render();
+
+    project.Set(Id::ScaleOffset, false);
+    EXPECT_GT(Difference(Render(), scaled), 0.01f);
+    flare.objects[0]->Value(Param::Offset).point = {10, 0};
+    StoreFlare(flare);
+    EXPECT_LT(Difference(Render(), scaled), 1e-3f);
+}
+
+TEST_F(Frames, RotationOffsetAndEvolutionAreInDegrees) {
+    Start();
+    FlareDocument flare;
+    LensObject& shimmer = *flare.AddObject(LensObjectType::Shimmer);
+    shimmer.Value(Param::EnableAnimation).checked = 1;
+    shimmer.Value(Param::AnimationSpeed).slider = 20;
+    shimmer.Value(Param::AnimationAmount).slider = 100;
+    StoreFlare(flare);
+    const Picture plain = Render();
+
+    project.Set(Id::RotationOffset, 390);
+    const Picture turned = Render();
+    EXPECT_GT(Difference(turned, plain), 0.01f);
+
+    Reset();
+    project.Set(Id::AnimationEvolution, 20);  // as far as two seconds take it at this speed
+    const Picture evolved = Render();
+    EXPECT_GT(Difference(evolved, plain), 0.01f);
+    Reset();
+    EXPECT_LT(Difference(Render({.seconds = 2, .bitDepth = 32}), evolved), 1e-3f);
+
+    shimmer.Value(Param::Rotation).slider += 30;
+    StoreFlare(flare);
+    EXPECT_LT(Difference(Render(), turned), 1e-3f);
+}
+
 TEST_F(Frames, ASavedProjectGivesTheSameFrameWhenReopened) {
     Start();
     project = standin::Project(640, 360);
