@@ -5,11 +5,12 @@
 
 #include "framework/bitmap.h"
 #include "hostapi/suite.h"
+#include "plugin/common/param_ids.h"
 #include "plugin/dialog.h"
 
 namespace {
 
-constexpr KRSize kButtonSize = {102, 20};
+constexpr KRSize kButtonSize = {kSetupButtonWidth, kSetupButtonHeight};
 constexpr uint8_t kButtonPng[] = {
 #embed "art/plugin/setup_button.png"
 };

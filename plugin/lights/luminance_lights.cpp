@@ -11,6 +11,8 @@ namespace {
 using Id = EffectParam;
 
 constexpr double kHighestThreshold = 0.99;  // so that white always counts
+constexpr double kLeastTrackedScale = 0.3;
+constexpr double kScalePerLitShare = 1000;  // of the whole map
 
 // The pixels along a side of one cell of the map.
 int CellSize(LuminanceSampling sampling) {
@@ -69,7 +71,8 @@ Lights FindLuminanceLights(const Scene& scene) {
                                      (box.y0 + box.Height() / 2.0) / rows};
         flare.light = ToVec2(middle);
         if (params.Checked(Id::TrackScale))
-            flare.scale *= static_cast<float>(1000.0 * litCells / columns / rows + 0.3);
+            flare.scale *=
+                static_cast<float>(kScalePerLitShare * litCells / columns / rows + kLeastTrackedScale);
         if (params.Checked(Id::TrackBrightness))
             flare.brightness *= static_cast<float>(2 * brightnessSum / litCells);
         if (params.Checked(Id::TrackColor))
