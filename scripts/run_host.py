@@ -117,14 +117,14 @@ def host_arguments(options, out):
     return [word for name, value in pairs if value is not None for word in (f"--{name}", str(value))]
 
 
-def run_host(seat, data, arguments):
+def run_host(seat, data, arguments, program="host.exe"):
     """Returns the lines that the host printed; exits if it failed."""
     # The seat's registry is made anew for each run, so nobody else sees this value.
     call([WINE, "reg", "add", r"HKLM\SOFTWARE\Korvane", "/v", "NimbrelDataPath", "/f",
           "/d", "Z:" + str(data).replace("/", "\\")], seat.env)
     # A file, not a pipe, which Wine's own processes would keep open. From the root, Unix paths work as they are.
     with tempfile.TemporaryFile() as output:
-        status = subprocess.run([WINE, BUILD / "release" / "host.exe", *arguments], env=seat.env, cwd="/",
+        status = subprocess.run([WINE, BUILD / "release" / program, *arguments], env=seat.env, cwd="/",
                                 stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.DEVNULL).returncode
         output.seek(0)
         lines = output.read().decode(errors="replace").splitlines()

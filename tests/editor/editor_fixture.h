@@ -21,14 +21,9 @@
 #include "editor/docking/dock_layout.h"
 #include "editor/main_window.h"
 #include "host/main_window.h"
+#include "tests/support/live_objects.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/ui_driver.h"
-
-// The object behind a framework window, if it is of that class.
-template <typename Object>
-Object* ObjectOf(HWND window) {
-    return dynamic_cast<Object*>(reinterpret_cast<KRObject*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
-}
 
 // Orders windows as one reads: top to bottom, then left to right.
 bool ComesBefore(HWND a, HWND b);

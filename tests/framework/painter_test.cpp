@@ -6,6 +6,7 @@
 #include "framework/system/paths.h"
 #include "framework/text_control.h"
 #include "tests/framework/window_fixture.h"
+#include "tests/support/live_objects.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -44,17 +45,6 @@ std::vector<uint8_t> HalfRedPng() {
     standin::SavePng(ToWidePath(TestPath("image.png")), picture);
     const std::string file = FileContent(TestPath("image.png"));
     return {file.begin(), file.end()};
-}
-
-// Wine's GetGuiResources always answers 0, so live objects are counted by asking for every handle.
-std::pair<int, int> CountGdiAndUserObjects() {
-    int gdi = 0, user = 0;
-    for (uintptr_t handle = 1; handle <= 0xFFFF; ++handle) {
-        gdi += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-        if (handle < 0x1000 && handle % 2 == 0)
-            user += IsWindow(reinterpret_cast<HWND>(handle)) || IsMenu(reinterpret_cast<HMENU>(handle));
-    }
-    return {gdi, user};
 }
 
 TEST_F(Painter, ShapesCoverExactlyTheirPixels) {
