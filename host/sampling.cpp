@@ -1,6 +1,7 @@
 #include "host/sampling.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 
@@ -15,20 +16,25 @@ using Channels = float __attribute__((vector_size(16)));
 constexpr int64_t kOne = 1 << 16;
 constexpr int64_t kHalf = kOne / 2;
 
+// A pixel as a vector, so that its four channels convert at once.
 template <typename Pixel>
-Channels Fetch(const PF_EffectWorld& world, int64_t x, int64_t y) {
+using Packed __attribute__((vector_size(sizeof(Pixel)))) = decltype(Pixel::red);
+
+template <typename Pixel>
+Channels Unpacked(Pixel pixel) {
+    return __builtin_convertvector(std::bit_cast<Packed<Pixel>>(pixel), Channels);
+}
+
+template <typename Pixel>
+Channels Fetch(const PF_EffectWorld& world, int32_t x, int32_t y) {
     if (x < 0 || y < 0 || x >= world.width || y >= world.height) return Channels{};
-    const Pixel pixel = WorldRow<Pixel>(world, static_cast<int>(y))[x];
-    return Channels{static_cast<float>(pixel.alpha), static_cast<float>(pixel.red),
-                    static_cast<float>(pixel.green), static_cast<float>(pixel.blue)};
+    return Unpacked(WorldRow<Pixel>(world, y)[x]);
 }
 
 template <typename Pixel>
 Pixel Rounded(Channels value) {
-    using Channel = decltype(Pixel::red);
-    if constexpr (std::is_integral_v<Channel>) value += 0.5f;
-    return {static_cast<Channel>(value[0]), static_cast<Channel>(value[1]), static_cast<Channel>(value[2]),
-            static_cast<Channel>(value[3])};
+    if constexpr (std::is_integral_v<decltype(Pixel::red)>) value += 0.5f;
+    return std::bit_cast<Pixel>(__builtin_convertvector(value, Packed<Pixel>));
 }
 
 template <typename Pixel>
@@ -38,7 +44,7 @@ PF_Err Nearest(PF_ProgPtr, PF_Fixed x, PF_Fixed y, const PF_SampPB* source, Pixe
 }
 
 template <typename Pixel>
-PF_Err Bilinear(PF_ProgPtr, PF_Fixed x, PF_Fixed y, const PF_SampPB* source, Pixel* sample) {
+[[gnu::flatten]] PF_Err Bilinear(PF_ProgPtr, PF_Fixed x, PF_Fixed y, const PF_SampPB* source, Pixel* sample) {
     const auto mix = [](Channels from, Channels to, PF_Fixed position) {
         return from + (to - from) * (static_cast<float>(position & (kOne - 1)) / kOne);
     };
@@ -76,7 +82,7 @@ PF_Err BoxAverage(PF_ProgPtr, PF_Fixed x, PF_Fixed y, const PF_SampPB* source, P
     for (int64_t row = down.First(); row < down.End(world.height); ++row) {
         Channels rowSum{};
         for (int64_t column = across.First(); column < across.End(world.width); ++column)
-            rowSum += Fetch<Pixel>(world, column, row) * across.Overlap(column);
+            rowSum += Unpacked(WorldRow<Pixel>(world, row)[column]) * across.Overlap(column);
         sum += rowSum * down.Overlap(row);
     }
     *sample = Rounded<Pixel>(sum / (across.Length() * down.Length()));
