@@ -1,5 +1,9 @@
 #include "editor/icons.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace {
 
 constexpr uint8_t kBlendAdd[] = {
@@ -153,4 +157,28 @@ std::span<const uint8_t> IconPng(Icon icon) {
     case Icon::SoloOn: return kSoloOn;
     }
     return {};
+}
+
+// Each icon is decoded once: the editor shows over a hundred, and Wine's GDI+ never lets go of a file that it
+// has decoded. Pixels are kept rather than bitmaps, which may not outlive GDI+.
+KRBitmap LoadIconBitmap(Icon icon) {
+    struct Decoded {
+        KRSize size;
+        std::vector<uint32_t> pixels;
+    };
+    static std::map<Icon, Decoded> cache;
+
+    Decoded& decoded = cache[icon];
+    if (decoded.pixels.empty()) {
+        KRBitmap bitmap = LoadBitmapFromMemory(IconPng(icon));
+        decoded = {bitmap.GetSize(), std::vector<uint32_t>(bitmap.GetSize().width * bitmap.GetSize().height)};
+        bitmap.EditRows(
+            [&](int y, std::span<uint32_t> row) { std::ranges::copy(row, &decoded.pixels[y * row.size()]); });
+        return bitmap;
+    }
+    KRBitmap bitmap = CreateBlankBitmap(decoded.size);
+    bitmap.EditRows([&](int y, std::span<uint32_t> row) {
+        std::copy_n(&decoded.pixels[y * row.size()], row.size(), row.begin());
+    });
+    return bitmap;
 }

@@ -47,6 +47,5 @@ enum class Icon {
 
 std::span<const uint8_t> IconPng(Icon icon);
 
-inline KRBitmap LoadIconBitmap(Icon icon) {
-    return LoadBitmapFromMemory(IconPng(icon));
-}
+// Only on the windows' thread.
+KRBitmap LoadIconBitmap(Icon icon);
