@@ -1,6 +1,7 @@
 // What the main window does for its menus, buttons and keys, and when the document has changed.
 #include <algorithm>
 
+#include "editor/controls/control.h"
 #include "editor/controls/float_control.h"
 #include "editor/controls/system_button.h"
 #include "editor/dialogs/popup_dialog.h"
@@ -44,13 +45,12 @@ bool IsKeyDown(int key) {
 
 void NimbrelInterface::DocumentChanged(Change change) {
     previewWindow_->Render();
+    if (change == Change::Preview) return RepaintStaleControls(*this);
     if (change == Change::Record) history_.Record(document_);
-    if (change != Change::Preview) {
-        stackWindow_->Refresh(/*immediate=*/false);
-        stackWindow_->SetBlendToggle(document_.Choice<BlendMode>(Param::BlendMode));
-        undoButton_->SetLabel(FormatText("Undo (%d)", history_.UndoCount()));
-        redoButton_->SetLabel(FormatText("Redo (%d)", history_.RedoCount()));
-    }
+    stackWindow_->Refresh(/*immediate=*/false);
+    stackWindow_->SetBlendToggle(document_.Choice<BlendMode>(Param::BlendMode));
+    undoButton_->SetLabel(FormatText("Undo (%d)", history_.UndoCount()));
+    redoButton_->SetLabel(FormatText("Redo (%d)", history_.RedoCount()));
     Repaint();
 }
 

@@ -28,10 +28,11 @@ NBColorPicker::NBColorPicker(KRObject* parent, NimbrelInterface& owner, KRPoint 
 
 void NBColorPicker::OnPaint() {
     const auto [width, height] = GetSize();
+    paintedColor_ = Color();
     KRPainter painter(this);
     painter.FillGradient({0, 0, width, height}, theme::kSwatchRimTop, theme::kSwatchRimBottom);
     painter.DrawLine({0, height - 1}, {width - 1, height - 1}, theme::kSwatchFoot);
-    painter.DrawBox({2, 2, width - 4, height - 5}, {value_->red, value_->green, value_->blue},
+    painter.DrawBox({2, 2, width - 4, height - 5}, paintedColor_,
                     hovering ? theme::kHoverFrame : theme::kBlack);
     painter.DrawLine({3, 3}, {width - 4, 3}, theme::kSwatchGloss);
     if (!IsDisabled()) return;

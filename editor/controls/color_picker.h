@@ -12,14 +12,17 @@ public:
 
     bool Cancelled() const { return cancelled_; }
 
+    bool IsStale() const override { return Color() != paintedColor_; }
     void OnPaint() override;
     void OnMouse(KRMouseKind kind) override;
 
 private:
+    KRColor Color() const { return {value_->red, value_->green, value_->blue}; }
     void Pick();
     bool PickWithHost();
     bool PickWithDialog();
 
     ColorValue* const value_;
+    KRColor paintedColor_ = Color();
     bool cancelled_ = false;
 };

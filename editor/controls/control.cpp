@@ -20,3 +20,9 @@ void NBControl::FinishGesture() {
 void NBControl::RepaintOnHover(KRMouseKind kind) {
     if (IsHoverChange(kind)) Repaint();
 }
+
+void RepaintStaleControls(KRObject& window) {
+    if (const auto* control = dynamic_cast<NBControl*>(&window); control && control->IsStale())
+        window.Repaint();
+    for (KRObject* child : window.children) RepaintStaleControls(*child);
+}

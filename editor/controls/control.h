@@ -24,6 +24,8 @@ public:
     }
 
     bool IsDisabled() const { return state_ && (*state_ & stateMask_) != 0; }
+    // Whether the value has changed since it was painted. Matters only for values that a drag can change.
+    virtual bool IsStale() const { return false; }
 
 protected:
     // `owner` and `state` may be null. Only a control with a state byte edits the flare.
@@ -44,3 +46,6 @@ private:
     KRObject* changeTarget_ = nullptr;
     int32_t changeId_ = 0;
 };
+
+// All that a step of a drag needs. Painting every window of the editor takes far longer than the preview.
+void RepaintStaleControls(KRObject& window);

@@ -122,6 +122,7 @@ void NBControlFloat::OnCaptureLost() {
 
 void NBControlFloat::OnPaint() {
     if (typing_) return KRPainter(this).DrawBox(ClientRect(), theme::kBlack, theme::kNumber);
+    paintedValue_ = *value_;
     FitToText();
     KRPainter painter(this);
     if (background_) {

@@ -25,6 +25,7 @@ public:
     void BeginTypedEntry();
     void CommitTypedValue(bool apply);
 
+    bool IsStale() const override { return *value_ != paintedValue_; }
     void OnPaint() override;
     void OnMouse(KRMouseKind kind) override;
     void OnCaptureLost() override;
@@ -49,6 +50,7 @@ private:
 
     NBParent* const background_;
     float* const value_;
+    float paintedValue_ = *value_;
     const NumberFormat format_;
     NBTextControl* editBox_ = nullptr;  // made on first use, since most fields are never typed in
     bool typing_ = false;

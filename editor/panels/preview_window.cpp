@@ -87,7 +87,8 @@ const PF_EffectWorld* NBPreviewWindow::ReferenceLayer() const {
 
 void NBPreviewWindow::Render() {
     RenderDocumentToBitmap(bitmap_, nullptr, LightPlace::Preview);
-    RepaintNow();
+    RepaintStaleControls(*this);
+    display_->RepaintNow();
 }
 
 void NBPreviewWindow::RenderDocumentToBitmap(KRBitmap& bitmap, const FlareDocument* document,

@@ -4,6 +4,7 @@
 #include "editor/controls/combo_box.h"
 #include "editor/controls/scroll_bar.h"
 #include "editor/controls/texture_box.h"
+#include "editor/panels/preview_window.h"
 #include "tests/editor/panels/panel_fixture.h"
 
 namespace {
@@ -39,6 +40,35 @@ TEST_F(ParameterEditing, ADragIsOneStepHoweverItEnds) {
         EXPECT_EQ(Flare().Slider(Param::StartRange), 25);
         EXPECT_FALSE(ControlOf(Param::StartRange).IsTyping());
         EXPECT_EQ(NewSteps(), 0);
+    });
+}
+
+TEST_F(ParameterEditing, ADragLeavesNoOldValueOnTheScreen) {
+    Add({Glow});
+    Edit([&] {
+        ui::Click(Thumbnail(0));
+        const auto pixelsOf = [](const KRObject& panel) {
+            const standin::Picture picture = ui::Screenshot(panel.hwnd);
+            const auto* bytes = reinterpret_cast<const char*>(picture.World().data);
+            return std::string(bytes, picture.Height() * picture.World().rowbytes);
+        };
+        // What is dragged, and the panel that shows its value somewhere else.
+        const std::pair<ui::Spot, KRObject*> drags[] = {
+            {{AllOf<NBControlFloat>(StackRow(0)).at(0)->hwnd, 5, 8}, &editor->Editor()},
+            {{ControlOf(Param::Scale).hwnd, 5, 8}, &StackRow(0)},
+            {editor->Preview().hwnd, &editor->Preview()}};
+        for (const auto& [from, panel] : drags) {
+            ui::MoveTo(from);
+            ui::Press();
+            const std::string before = pixelsOf(*panel);
+            ui::MoveTo(from.Offset(20, 0));
+            const std::string during = pixelsOf(*panel);
+            ui::Do([&] { panel->RepaintNow(); });
+            ui::Settle();
+            EXPECT_TRUE(during != before);
+            EXPECT_TRUE(during == pixelsOf(*panel));
+            ui::Release();
+        }
     });
 }
 
