@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace {
@@ -115,8 +116,6 @@ constexpr uint8_t kSoloOn[] = {
 #embed "art/icons/solo_on.png"
 };
 
-}  // namespace
-
 std::span<const uint8_t> IconPng(Icon icon) {
     switch (icon) {
     case Icon::BlendAdd: return kBlendAdd;
@@ -158,6 +157,8 @@ std::span<const uint8_t> IconPng(Icon icon) {
     }
     return {};
 }
+
+}  // namespace
 
 // Each icon is decoded once: the editor shows over a hundred, and Wine's GDI+ never lets go of a file that it
 // has decoded. Pixels are kept rather than bitmaps, which may not outlive GDI+.

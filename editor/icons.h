@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "framework/bitmap.h"
 
@@ -44,8 +43,6 @@ enum class Icon {
     SoloHover,
     SoloOn,
 };
-
-std::span<const uint8_t> IconPng(Icon icon);
 
 // Only on the windows' thread.
 KRBitmap LoadIconBitmap(Icon icon);
