@@ -3,7 +3,7 @@
 import sys
 
 from run_host import run_host
-from seats import BUILD, Seat
+from seats import BUILD, Seat, exit_on_signals
 
 # The peer: Mesa's software rasteriser, kept on the calling thread.
 ONE_THREAD_LLVMPIPE = {"LIBGL_ALWAYS_SOFTWARE": "1", "GALLIUM_DRIVER": "llvmpipe", "LP_NUM_THREADS": "0"}
@@ -19,7 +19,5 @@ def main(name_filter):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1])
-    except KeyboardInterrupt:
-        sys.exit(130)
+    exit_on_signals()
+    main(sys.argv[1])
