@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "render/cpu/cpu_frame.h"
 #include "render/frame.h"
 #include "render/objects/objects.h"
 #include "render/objects/settings.h"
@@ -77,6 +78,7 @@ void DrawFlare(RendererState& state, const FlareDocument& document, const FlareR
     ReadGlobals(state, document, request.seedOffset);
     ReadLensTexture(state, document);
 
+    if (!state.gpuFrame) BeginCpuFlare(state);
     for (const auto& object : document.objects) {
         if (!document.IsDrawn(*object)) continue;
         if (state.gpuFrame && ShowsCustomLayer(state, *object))

@@ -51,6 +51,13 @@ void ClearBuffers(RendererState& state) {
     state.boxesKnown = unshifted;
 }
 
+void SwapBuffers(RendererState& state) {
+    std::swap(state.scratchHandle, state.accumHandle);
+    std::swap(state.loans.scratchLock, state.loans.accumLock);
+    std::swap(state.scratchBuffer, state.accumBuffer);
+    std::swap(state.scratchBox, state.accumBox);
+}
+
 // Mid tones take the colour, and highlights fade back to white.
 Rgb4 Tinted(Rgb4 flare, Rgb4 color, Float4 amount) {
     const Float4 lightness = (Brightest(flare) + Darkest(flare)) * 0.5f;
@@ -90,6 +97,12 @@ PF_Err BeginCpuFrame(RendererState& state) {
     return PF_Err_NONE;
 }
 
+// Only a tint needs the flare on its own. Any other is drawn straight over the sum so far, and is then
+// composited as a first flare is.
+void BeginCpuFlare(RendererState& state) {
+    if (state.colorizeAmount <= 0) SwapBuffers(state);
+}
+
 void CompositeCpuFlare(RendererState& state) {
     const FloatFrame flare = {state.scratchBuffer, state.bufferWidth, state.scratchBox};
     const FloatFrame sum = {state.accumBuffer, state.bufferWidth, state.accumBox};
@@ -106,12 +119,7 @@ void CompositeCpuFlare(RendererState& state) {
         FramePixel* total = sum.Row(y) + flare.lit.x0;
         for (FramePixel& pixel : flare.LitPart(y)) *total++ += std::exchange(pixel, 0);
     }
-    if (first) {
-        std::swap(state.scratchHandle, state.accumHandle);
-        std::swap(state.loans.scratchLock, state.loans.accumLock);
-        std::swap(state.scratchBuffer, state.accumBuffer);
-        state.accumBox = state.scratchBox;
-    }
+    if (first) SwapBuffers(state);
     state.scratchBox = {};
 }
 

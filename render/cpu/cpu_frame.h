@@ -5,6 +5,7 @@
 
 // Locks the buffers and leaves both black.
 [[nodiscard]] PF_Err BeginCpuFrame(RendererState& state);
+void BeginCpuFlare(RendererState& state);
 void CompositeCpuFlare(RendererState& state);
 void EndCpuFrame(RendererState& state);
 
