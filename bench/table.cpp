@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int kTurns = 7;
+// A quick row takes more turns, which steadies its medians.
+constexpr size_t kFewestTurns = 7;
+constexpr double kShortestRowMs = 1500;
 
 struct Row {
     std::string name, medians, result, limit, aim, verdict;
@@ -43,7 +45,7 @@ bool Table::AddRatio(const std::string& name, Goal goal, const Timing& subject, 
     subject();
     reference();
     std::vector<double> subjects, references;
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (const Stopwatch row; subjects.size() < kFewestTurns || row.Milliseconds() < kShortestRowMs;) {
         subjects.push_back(subject());
         references.push_back(reference());
     }
