@@ -40,7 +40,7 @@ function(nimbrel_tests)
 endfunction()
 
 # nimbrel_embed(TARGET FOLDER PATTERN SUFFIX command...): converts each file of the source FOLDER
-# that matches PATTERN, so that TARGET's sources can `#embed <FOLDER/name.SUFFIX>`. The command
+# that matches PATTERN, so that TARGET's sources can `#embed "FOLDER/name.SUFFIX"`. The command
 # names its input <IN> and its output <OUT>.
 function(nimbrel_embed target folder pattern suffix)
     file(GLOB inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/${pattern})
@@ -55,7 +55,7 @@ function(nimbrel_embed target folder pattern suffix)
     endforeach()
 endfunction()
 
-# nimbrel_artwork(TARGET FOLDER): `#embed <art/FOLDER/name.png>` for each art/FOLDER/name.svg.
+# nimbrel_artwork(TARGET FOLDER): `#embed "art/FOLDER/name.png"` for each art/FOLDER/name.svg.
 function(nimbrel_artwork target folder)
     nimbrel_embed(${target} art/${folder} *.svg png rsvg-convert --output <OUT> <IN>)
 endfunction()

@@ -22,15 +22,15 @@ ATOM RegisterWindowClass(const wchar_t* name, UINT style, WNDPROC procedure) {
     return RegisterClassW(&windowClass);
 }
 
-HWND CreateNativeWindow(const NativeWindowSpec& spec) {
-    const auto [x, y, width, height] = spec.bounds;
-    return CreateWindowExW(spec.extendedStyle, spec.className, spec.title, spec.style, x, y, width, height,
-                           spec.parent, nullptr, ThisModule(), nullptr);
+HWND CreateNativeWindow(const NativeWindowPlan& plan) {
+    const auto [x, y, width, height] = plan.bounds;
+    return CreateWindowExW(plan.extendedStyle, plan.className, plan.title, plan.style, x, y, width, height,
+                           plan.parent, nullptr, ThisModule(), nullptr);
 }
 
-HWND CreateWindowDpiUnaware(const NativeWindowSpec& spec) {
+HWND CreateWindowDpiUnaware(const NativeWindowPlan& plan) {
     const DpiUnawareScope unaware;
-    return CreateNativeWindow(spec);
+    return CreateNativeWindow(plan);
 }
 
 KRRect GetScreenBounds(HWND window) {

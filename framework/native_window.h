@@ -5,7 +5,7 @@
 
 #include "framework/geometry.h"
 
-struct NativeWindowSpec {
+struct NativeWindowPlan {
     const wchar_t* className;
     const wchar_t* title = L"";
     DWORD style = 0;
@@ -18,8 +18,8 @@ struct NativeWindowSpec {
 ATOM RegisterWindowClass(const wchar_t* name, UINT style, WNDPROC procedure);
 
 // Null on failure.
-HWND CreateNativeWindow(const NativeWindowSpec& spec);
-HWND CreateWindowDpiUnaware(const NativeWindowSpec& spec);
+HWND CreateNativeWindow(const NativeWindowPlan& plan);
+HWND CreateWindowDpiUnaware(const NativeWindowPlan& plan);
 
 // These two are zero without a window.
 KRRect GetScreenBounds(HWND window);
