@@ -7,6 +7,7 @@ read-only folders of one template prefix.
 """
 
 import contextlib
+import ctypes
 import fcntl
 import itertools
 import os
@@ -56,6 +57,13 @@ def call(command, env, check=True):
         sys.exit(f"run: '{' '.join(command)}' failed with status {status} in {env['WINEPREFIX']}")
 
 
+def keep_addresses_fixed():
+    """Debian's Wine has no preloader, so once in some thousand starts the kernel puts a program's heap
+    where Windows needs a fixed page, and the program ends at once. Child processes inherit this."""
+    addr_no_randomize = 0x0040000
+    ctypes.CDLL(None).personality(addr_no_randomize)
+
+
 def exit_on_signals():
     """Makes an interrupt or a kill leave the `with` blocks, so that no seat's programs stay behind."""
     for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
@@ -94,6 +102,7 @@ class Seat:
         self.cleanup = contextlib.ExitStack()
 
     def __enter__(self):
+        keep_addresses_fixed()
         make_template()
         with self.cleanup:
             self.prefix = self._claim()
