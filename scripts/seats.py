@@ -42,6 +42,7 @@ def environment(prefix):
             if not name.startswith(("XDG_", "WINE")) and name not in ("DISPLAY", "WAYLAND_DISPLAY")}
     return kept | {
         "HOME": str(HOME),
+        "XDG_CACHE_HOME": str(HOME / ".cache"),  # Mesa's shader cache heeds this, but not HOME
         "LC_ALL": "C.UTF-8",  # how Wine reads file names and arguments
         "WINEPREFIX": str(prefix),
         "WINEDEBUG": "-all",
@@ -95,7 +96,7 @@ def make_template():
 
 
 class Seat:
-    """Use in a `with` block, at whose end every process of the seat is gone."""
+    """Use in a `with` block, at whose end every process of the seat is ended."""
 
     def __init__(self, callers_display=False):
         self.callers_display = callers_display
@@ -109,7 +110,7 @@ class Seat:
             self.env = environment(self.prefix)
             self._furnish()
             self.env |= self._borrow_display() if self.callers_display else self._start_display()
-            self.cleanup.callback(self.stop_programs)
+            self.cleanup.callback(self._vacate)
             self.cleanup = self.cleanup.pop_all()
         return self
 
@@ -146,8 +147,13 @@ class Seat:
             except BlockingIOError:
                 lock.close()
                 continue
-            self.cleanup.enter_context(lock)
+            self.lock = self.cleanup.enter_context(lock)
             return prefix
+
+    def _vacate(self):
+        """Wine takes most of a second to stop. Nobody waits for that, but the seat stays claimed meanwhile."""
+        subprocess.Popen([WINESERVER, "--kill"], env=self.env, pass_fds=[self.lock.fileno()], start_new_session=True,
+                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def _furnish(self):
         if self.prefix.exists():
