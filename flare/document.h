@@ -61,6 +61,9 @@ struct LensObject {
     }
 };
 
+// What a new object of the type is: the schema's parameters with their defaults. Null for an invalid type.
+const LensObject* DefaultObject(LensObjectType type);
+
 // The document is its own head: a lens object whose parameters are the global ones.
 struct FlareDocument : LensObject {
     // First drawn first. Whatever shows an object in the editor holds a share of it, so an object that
@@ -90,9 +93,10 @@ struct FlareDocument : LensObject {
     PF_Err Flatten(void* buffer) const;
     std::vector<uint8_t> Flatten() const;
 
-    // Replaces the objects and lays the stored global values over the present ones. Fails only for
-    // data that is no flare at all. Data of another version changes nothing; of damaged data,
-    // whatever comes before the damage is kept.
+    // Replaces the objects and lays the stored global values over the present ones. Fails, changing
+    // nothing, for data that is no flare at all, and for data that names far more objects than it
+    // carries the bytes of (see nbp_format.cpp). Data of another version changes nothing; of damaged
+    // data, whatever comes before the damage is kept.
     PF_Err Unflatten(std::span<const uint8_t> data);
 
     // Writes `presetName`.nbp into `folder`, which ends in a separator, or without one among the custom

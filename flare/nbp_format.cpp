@@ -10,9 +10,23 @@ namespace {
 
 using Bytes = std::span<const uint8_t>;
 
+// A reader builds every object that the data names whole, some 5 to 9 KB of memory for the 8 bytes
+// that name it. So that a crafted file cannot take the process's memory, the data's objects, as the
+// writer writes them, may come to at most this many times the data's size, and this much more for
+// small files put together by hand. What the writer writes comes to the data's size exactly, and a
+// file of an older schema, whose objects lack some parameters, to little more.
+constexpr uint64_t kObjectBytesPerDataByte = 4;
+constexpr uint64_t kObjectBytesAllowance = 64 * 1024;
+
 void WriteParameters(NbpWriter& writer, const LensObject& object) {
     for (const FlareParameter& parameter : object.parameters)
         writer.Parameter(parameter.id, parameter.kind, parameter.value);
+}
+
+void WriteObject(NbpWriter& writer, const LensObject& object) {
+    writer.BeginObject(object.type, object.name, object.hidden, object.solo);
+    WriteParameters(writer, object);
+    writer.Mark(NbpTag::ObjectEnd);
 }
 
 uint32_t WriteDocument(const FlareDocument& document, uint8_t* buffer) {
@@ -20,12 +34,41 @@ uint32_t WriteDocument(const FlareDocument& document, uint8_t* buffer) {
     writer.Mark(NbpTag::GlobalsBegin);
     WriteParameters(writer, document);
     writer.Mark(NbpTag::GlobalsEnd);
-    for (const auto& object : document.objects) {
-        writer.BeginObject(object->type, object->name, object->hidden, object->solo);
-        WriteParameters(writer, *object);
-        writer.Mark(NbpTag::ObjectEnd);
-    }
+    for (const auto& object : document.objects) WriteObject(writer, *object);
     return writer.Size();
+}
+
+uint32_t WrittenSize(const LensObject& object) {
+    NbpWriter writer(nullptr);
+    const uint32_t header = writer.Size();
+    WriteObject(writer, object);
+    return writer.Size() - header;
+}
+
+// Visits the records in order, up to the end of the data or to the first record that does not fit.
+template <typename Visit>
+void ForEachRecord(Bytes records, Visit visit) {
+    while (const auto header = Peek<NbpRecordHeader>(records)) {
+        records = records.subspan(sizeof *header);
+        if (header->length > records.size()) break;
+        visit(header->tag, records.first(header->length));
+        records = records.subspan(header->length);
+    }
+}
+
+// Whether the records hold enough bytes for the objects that they would have a reader build.
+bool CarriesItsObjects(Bytes records) {
+    uint64_t room = kObjectBytesPerDataByte * records.size() + kObjectBytesAllowance;
+    bool carries = true;
+    ForEachRecord(records, [&](NbpTag tag, Bytes data) {
+        if (!carries || tag != NbpTag::ObjectType) return;
+        const auto type = Peek<LensObjectType>(data);
+        const LensObject* object = type ? DefaultObject(*type) : nullptr;
+        const uint32_t size = object ? WrittenSize(*object) : 0;
+        carries = size <= room;
+        if (carries) room -= size;
+    });
+    return carries;
 }
 
 // Copies as much as both sides have.
@@ -132,15 +175,11 @@ PF_Err FlareDocument::Unflatten(Bytes data) {
     if (data.size() <= kNbpMagic.size() || !std::ranges::equal(data.first(kNbpMagic.size()), kNbpMagic))
         return PF_Err_INTERNAL_STRUCT_DAMAGED;
     if (data[kNbpMagic.size()] != kNbpVersion) return PF_Err_NONE;
-    data = data.subspan(kNbpMagic.size() + sizeof kNbpVersion);
+    const Bytes records = data.subspan(kNbpMagic.size() + sizeof kNbpVersion);
+    if (!CarriesItsObjects(records)) return PF_Err_INTERNAL_STRUCT_DAMAGED;
 
     ClearObjects();
     NbpReader reader(*this);
-    while (const auto header = Peek<NbpRecordHeader>(data)) {
-        data = data.subspan(sizeof *header);
-        if (header->length > data.size()) break;
-        reader.Read(header->tag, data.first(header->length));
-        data = data.subspan(header->length);
-    }
+    ForEachRecord(records, [&](NbpTag tag, Bytes data) { reader.Read(tag, data); });
     return PF_Err_NONE;
 }

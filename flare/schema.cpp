@@ -576,8 +576,13 @@ void FlareDocument::BuildGlobalParameters() {
     parameters = GlobalRecords();
 }
 
+const LensObject* DefaultObject(LensObjectType type) {
+    const auto prototype = std::ranges::find(Prototypes(), type, &LensObject::type);
+    return prototype == Prototypes().end() ? nullptr : &*prototype;
+}
+
 LensObject* FlareDocument::AddObject(LensObjectType objectType) {
-    const auto prototype = std::ranges::find(Prototypes(), objectType, &LensObject::type);
-    if (prototype == Prototypes().end()) return nullptr;
+    const LensObject* prototype = DefaultObject(objectType);
+    if (!prototype) return nullptr;
     return objects.emplace_back(std::make_shared<LensObject>(*prototype)).get();
 }

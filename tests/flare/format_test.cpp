@@ -150,6 +150,51 @@ TEST(Format, TexturesAreFoundByName) {
     EXPECT_EQ(unterminated.objects[0]->TextureIndex(), 4);
 }
 
+// What the objects of a document take in memory.
+size_t BuiltBytes(const FlareDocument& document) {
+    size_t bytes = 0;
+    for (const auto& object : document.objects)
+        bytes += sizeof(LensObject) + object->parameters.capacity() * sizeof(FlareParameter);
+    return bytes;
+}
+
+TEST(Format, DataBuildsNoMoreThanAFewTimesWhatItHolds) {
+    // Each names an object of the largest type and carries as little of it as it can.
+    const std::string bareObjects[] = {Object(11), Object(11) + Record(1000, "\0"s),
+                                       Object(11) + Record(3000, "\0"s) + Record(4000, "\0"s),
+                                       Object(11) + Record(2, "x") + Stored(0, 0, Bytes(50.f))};
+    for (const std::string& object : bareObjects) {
+        for (const int count : {1, 10, 100, 1000, 20000}) {
+            std::string data;
+            for (int i = 0; i < count; ++i) data += object;
+            FlareDocument document;
+            document.AddObject(Ring)->SetName("kept");
+            document.Value(Param::Scale).slider = 50;
+            if (Read(document, "NBP\3" + data) == PF_Err_NONE) {
+                EXPECT_LE(BuiltBytes(document), 10 * data.size() + 256 * 1024) << count;
+                continue;
+            }
+            ASSERT_EQ(document.objects.size(), 1u) << "refused, and untouched";
+            EXPECT_STREQ(document.objects[0]->name, "kept");
+            EXPECT_EQ(document.Slider(Param::Scale), 50);
+        }
+    }
+    EXPECT_EQ(Loaded(Object(1) + Object(1) + Object(1)).objects.size(), 3u) << "a file put together by hand";
+}
+
+TEST(Format, EveryFlareThatTheWriterWritesIsReadWhole) {
+    constexpr LensObjectType kTypes[] = {Glow,  Streak,  MultiIris, Shimmer, Ring,     Hoop,
+                                         Glint, Sparkle, SpikeBall, Caustic, LensOrbs, Iris};
+    FlareDocument large, copy;
+    for (int i = 0; i < 400; ++i) large.AddObject(kTypes[i % std::size(kTypes)])->SetName(std::to_string(i));
+    ASSERT_EQ(copy.Unflatten(large.Flatten()), PF_Err_NONE);
+    EXPECT_EQ(copy.objects.size(), 400u);
+    EXPECT_EQ(copy.Flatten(), large.Flatten());
+
+    ASSERT_EQ(copy.Unflatten(DefaultFlareBlob), PF_Err_NONE) << "of an older schema";
+    EXPECT_EQ(copy.objects.size(), 9u);
+}
+
 TEST(Format, EveryTruncationKeepsWhatCameBefore) {
     const std::string whole = FlattenedDefault();
     const standin::Block block(whole.size());

@@ -4,6 +4,7 @@
 #include "framework/system/owners.h"
 #include "host/picture_files.h"
 #include "tests/plugin/frames.h"
+#include "tests/support/corruption.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ TEST_F(Program, AFailureGivesOneLineItsStatusAndNoFile) {
         EXPECT_EQ(FileContent(TestPath("frame.png")), "");
     };
     PutFile(TestPath("text"), "neither a picture nor a flare");
+    PutFile(TestPath("bare.nbp"), BareObjectRecords(20000));
     const std::pair<std::wstring, const char*> cases[] = {{L"--preset text", "not a flare preset"},
+                                                          {L"--preset bare.nbp", "not a flare preset"},
                                                           {L"--input text", "not a readable PNG"},
                                                           {L"--set 100=1", "no parameter"},
                                                           {L"--set 9=6", "from 1 to 5"}};

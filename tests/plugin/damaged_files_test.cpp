@@ -1,4 +1,6 @@
 // Damaged presets and textures, through the module and on to a frame.
+#include <psapi.h>
+#include <windows.h>
 #include <zlib.h>
 
 #include "framework/system/text.h"
@@ -50,6 +52,13 @@ float Brightest(const Picture& picture) {
     return Deviation(picture, [](int, int) { return PF_PixelFloat{}; });  // infinite if any pixel is NaN
 }
 
+// The most memory that the process has held so far.
+size_t PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters = {.cb = sizeof counters};
+    EXPECT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters));
+    return counters.PeakPagefileUsage;
+}
+
 using DamagedFiles = FrameTest;
 
 TEST_F(DamagedFiles, PresetsGiveFiniteFramesOnBothPaths) {
@@ -64,6 +73,26 @@ TEST_F(DamagedFiles, PresetsGiveFiniteFramesOnBothPaths) {
         project.Set(Id::Gpu, seed % 3 == 0);
         ASSERT_TRUE(std::isfinite(Brightest(Render()))) << seed;
     }
+}
+
+TEST_F(DamagedFiles, APresetOfBareObjectRecordsIsRefusedWithoutTakingMemory) {
+    StartWithGlow();
+    const Picture before = Render();
+    const std::string bare = BareObjectRecords(20000);
+    const std::vector<uint8_t> crafted(bare.begin(), bare.end());
+
+    const size_t peak = PeakMemory();
+    EXPECT_EQ(host.LoadData(crafted), PF_Err_INTERNAL_STRUCT_DAMAGED);
+    EXPECT_LT(PeakMemory() - peak, 4 * crafted.size());
+    EXPECT_EQ(Difference(Render(), before), 0) << "the flare that was there";
+}
+
+TEST_F(DamagedFiles, ALargeFlareIsStoredAndReadWhole) {
+    Start();
+    FlareDocument large;
+    for (int i = 0; i < 400; ++i) large.AddObject(i % 2 ? LensObjectType::SpikeBall : LensObjectType::Glint);
+    StoreFlare(large);
+    EXPECT_EQ(StoredFlare().Flatten(), large.Flatten());
 }
 
 TEST_F(DamagedFiles, TexturesDoNotHarmTheGoodOnesBesideThem) {

@@ -13,3 +13,12 @@ inline std::string Corrupted(std::string data, unsigned seed, size_t intact = 4)
         data[anywhere()] = static_cast<char>(seed % 2 ? random() : random() % 2 ? 0x7F : 0xFF);
     return data;
 }
+
+// A flare file of nothing but the starts and ends of `count` Glows: 13 bytes to read for each, and
+// thousands to build.
+inline std::string BareObjectRecords(int count) {
+    using namespace std::string_literals;
+    std::string data = "NBP\3";
+    for (int i = 0; i < count; ++i) data += "\1\0\4\0\1\0\0\0\xE8\3\1\0\0"s;
+    return data;
+}

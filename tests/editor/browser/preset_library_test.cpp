@@ -6,6 +6,7 @@
 #include "framework/system/files.h"
 #include "framework/system/owners.h"
 #include "framework/system/paths.h"
+#include "tests/support/corruption.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -63,6 +64,8 @@ TEST_F(Presets, ListWhatIsAFlareWhateverElseLiesAround) {
     PutPreset("Lens Flares/Kept.nbp.bak");
     PutPreset("Lens Flares/Other.dat");
     PutFile(PathOf("Lens Flares/Letter.nbp"), "Dear reader");
+    PutFile(PathOf("Lens Flares/Bare.nbp"), BareObjectRecords(20000));
+    PutFile(PathOf("Custom Objects/Bare.nbp"), BareObjectRecords(20000));
     PutPreset("Lens Flares/Anamorphic/Blue/Deep.nbp");
     PutPreset("Lens Flares/Bright.nbp/Inner.nbp");
     PutPreset("Custom Objects/Mine.nbp");
