@@ -60,7 +60,9 @@ std::string FormatHexColor(ColorValue color) {
 }
 
 ColorValue ParseHexColor(const std::string& text) {
-    const unsigned long number = std::strtoul(text.c_str(), nullptr, 16);
+    constexpr long long kWhite = 0xFFFFFF;
+    long long number = std::strtoll(text.c_str(), nullptr, 16);
+    if (number < 0 || number > kWhite) number = 0;
     return {static_cast<uint8_t>(number >> 16), static_cast<uint8_t>(number >> 8),
             static_cast<uint8_t>(number)};
 }

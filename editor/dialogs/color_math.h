@@ -26,5 +26,6 @@ ColorValue ToColorValue(UnitRgb color);
 
 // "RRGGBB".
 std::string FormatHexColor(ColorValue color);
-// Reads the leading digits as a number, so "12" is 000012 and a text without digits is black.
+// Reads the leading digits as a number, so "12" is 000012. A text without digits, and a number that
+// names no colour ("-1"), are black.
 ColorValue ParseHexColor(const std::string& text);

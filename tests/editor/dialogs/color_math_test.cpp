@@ -25,7 +25,8 @@ TEST(ColorMath, KnownColoursConvertBothWays) {
 TEST(ColorMath, HalfTypedHexadecimalIsStillAColour) {
     EXPECT_EQ(ParseHexColor("ff8001").red, 255);
     const std::pair<const char*, const char*> cases[] = {
-        {"ff8001", "FF8001"}, {"12", "000012"}, {"A.B", "00000A"}, {"", "000000"}, {"#?", "000000"}};
+        {"ff8001", "FF8001"}, {"12", "000012"},  {"A.B", "00000A"},     {"", "000000"},      {"#?", "000000"},
+        {"-1", "000000"},     {"-FF", "000000"}, {"1000000", "000000"}, {"FFFFFF", "FFFFFF"}};
     for (const auto& [typed, color] : cases) EXPECT_EQ(FormatHexColor(ParseHexColor(typed)), color) << typed;
 }
 
