@@ -88,9 +88,16 @@ void NBStackObject::ShowSwitches() {
 
 void NBStackObject::RenderThumbnail() {
     thumbnailTimer_.Stop();
+    thumbnailDue_ = !IsWindowVisible(hwnd);
+    if (thumbnailDue_) return;
+    DrawThumbnail();
+    Repaint();
+}
+
+void NBStackObject::DrawThumbnail() {
     const FlareDocument alone = FlareOf(object_);
     owner_.Preview().RenderDocumentToBitmap(thumbnail_, &alone, LightPlace::Preview);
-    Repaint();
+    thumbnailDue_ = false;
 }
 
 void NBStackObject::OnTimer(uint32_t) {
@@ -106,6 +113,7 @@ void NBStackObject::PaintChildBackground(KRPainter& painter, KRPoint, KRSize) {
 }
 
 void NBStackObject::OnPaint() {
+    if (thumbnailDue_) DrawThumbnail();
     const auto [width, height] = GetSize();
     KRPainter painter(this);
     painter.Fill(FaceColor());

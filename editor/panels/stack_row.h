@@ -22,7 +22,8 @@ public:
 
     const LensObject* Object() const { return object_.get(); }
 
-    // Brings the buttons and the thumbnail up to date with the object.
+    // Brings the buttons and the thumbnail up to date with the object. A row out of sight, also one in a
+    // hidden panel, draws its thumbnail when it is next painted.
     void Refresh();
 
     void PaintChildBackground(KRPainter& painter, KRPoint position, KRSize size) override;
@@ -42,6 +43,7 @@ private:
     void CreateButtons();
     void ShowSwitches();
     void RenderThumbnail();
+    void DrawThumbnail();
     KRColor FaceColor() const;
     void BeginDrag();
     void ContinueDrag();
@@ -59,6 +61,7 @@ private:
     NBControlFloat* scaleField_;
     const KRBitmap brightnessIcon_, scaleIcon_;
     KRBitmap thumbnail_;
+    bool thumbnailDue_ = false;  // the object has changed since the row was last seen
     std::optional<Drag> drag_;
     KRTimer thumbnailTimer_{this};
 };

@@ -93,6 +93,10 @@ void EditorTest::OpenPanelMenu(PanelId id) const {
     ui::Click({Panel(id), ui::ClientSize(Panel(id)).cx - 16, 16});
 }
 
+void EditorTest::TogglePanel(PanelId id) const {
+    ui::Click({window_, ui::ClientSize(window_).cx / 2 - 275 + 110 * static_cast<int>(id), 14});
+}
+
 void EditorTest::Cancel() const {
     PressButton("Cancel");
     AnswerWith("Confirm", "YES (CANCEL)");

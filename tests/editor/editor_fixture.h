@@ -70,6 +70,8 @@ protected:
     void ChooseFromMenu(MainMenu menu, std::string_view item) const;
     // Of the Stack or the Editor panel; follow it with ui::ChooseMenuItem.
     void OpenPanelMenu(PanelId id) const;
+    // Hides or shows the panel with its switch in the panels bar.
+    void TogglePanel(PanelId id) const;
     void Cancel() const;
 
     // A copy of the flare as the editor has it now.

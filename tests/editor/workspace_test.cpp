@@ -36,10 +36,6 @@ protected:
             places.push_back(IsWindowVisible(Panel(id)) ? BoundsOf(Panel(id)) : KRRect{});
         return places;
     }
-
-    void Toggle(PanelId id) const {
-        ui::Click({Window(), ui::ClientSize(Window()).cx / 2 - 275 + 110 * static_cast<int>(id), 14});
-    }
 };
 
 TEST_F(Workspace, PanelsAreDockedResizedAndHiddenAndStaySo) {
@@ -63,7 +59,7 @@ TEST_F(Workspace, PanelsAreDockedResizedAndHiddenAndStaySo) {
         EXPECT_EQ(BoundsOf(Panel(Editor)).height, 664);
 
         ui::Do([&] { MoveWindow(Window(), 40, 60, 1500, 900, /*bRepaint=*/TRUE); });
-        Toggle(Preview);
+        TogglePanel(Preview);
         EXPECT_EQ(BoundsOf(Panel(Stack)).height, BoundsOf(Panel(Editor)).height);
         arranged = Arrangement();
         KeepPicture("editor_rearranged", ui::Screenshot(Window()));
@@ -81,7 +77,7 @@ TEST_F(Workspace, PanelsAreDockedResizedAndHiddenAndStaySo) {
 
 TEST_F(Workspace, ADragThatLosesTheMouseChangesNothing) {
     Edit([&] {
-        Toggle(Browser);
+        TogglePanel(Browser);
         const std::vector<KRRect> before = Arrangement();
         for (const ui::Spot from : {ui::Spot(Panel(Stack), 100, -2), ui::Spot(Panel(Stack), 200, 12)}) {
             ui::MoveTo(from);

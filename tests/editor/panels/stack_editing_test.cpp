@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "editor/browser/tiles.h"
 #include "editor/controls/button.h"
 #include "editor/controls/color_picker.h"
@@ -38,6 +40,42 @@ protected:
         ui::ChooseMenuItem(item);
     }
 };
+
+TEST_F(StackEditing, AHiddenStackDrawsNoThumbnailsAndCatchesUpWhenShown) {
+    AddLettered(6);
+    Edit([&] {
+        const auto isLit = [&](int index) {
+            const RECT thumbnail = {10, 6, 91, 42};
+            return ui::InkBounds(ui::Screenshot(StackRow(index).hwnd), thumbnail, 0xFF000000).right != 0;
+        };
+        // Counts the host's callbacks, of which every frame makes some.
+        const auto callsToDarkenTheSelection = [&] {
+            const KRObject& field = ControlOf(Param::Brightness);
+            std::atomic<int> calls = 0;
+            standin::TheLedger().SetSaboteur([&](std::string_view) { return ++calls < 0; });
+            TypeInto(field, "0");
+            ui::Settle();
+            standin::TheLedger().SetSaboteur(nullptr);
+            return calls.load();
+        };
+        TogglePanel(PanelId::Preview);  // so that the stack shows every row
+        ui::WaitFor("the thumbnails", [&] { return isLit(5); });
+        ui::Click(Thumbnail(0));
+        const int shown = callsToDarkenTheSelection();
+        EXPECT_FALSE(isLit(0));
+
+        TogglePanel(PanelId::Stack);
+        ASSERT_FALSE(IsWindowVisible(StackRow(1).hwnd));
+        ui::Key(VK_DOWN);
+        ASSERT_EQ(SelectedIndex(), 1);
+        const int hidden = callsToDarkenTheSelection();
+        EXPECT_GE(shown - hidden, 6) << "no frame for any of the six rows";
+        TogglePanel(PanelId::Stack);
+        ui::Settle();
+        EXPECT_FALSE(isLit(1));
+        EXPECT_TRUE(isLit(2));
+    });
+}
 
 TEST_F(StackEditing, ARowIsDraggedToTheMarker) {
     AddLettered(4);
