@@ -81,8 +81,10 @@ void DrawFlare(RendererState& state, const FlareDocument& document, const FlareR
     if (!state.gpuFrame) BeginCpuFlare(state);
     for (const auto& object : document.objects) {
         if (!document.IsDrawn(*object)) continue;
-        if (state.gpuFrame && ShowsCustomLayer(state, *object))
+        if (state.gpuFrame && !state.customLayersUploaded && ShowsCustomLayer(state, *object)) {
             UploadCustomLayerTextures(state, *state.inData);
+            state.customLayersUploaded = true;
+        }
         DrawLensObject(state, *object);
     }
     CompositeFlare(state);

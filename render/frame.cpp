@@ -33,6 +33,7 @@ void StoreInputs(RendererState& state, const PF_InData& in, const FrameRequest& 
 
 void CloseFrame(RendererState& state) {
     state.frameBegun = false;
+    state.customLayersUploaded = false;
     state.workArea = nullptr;
     state.scratchBuffer = state.accumBuffer = nullptr;
     for (TextureEntry& entry : state.elementTextures) entry.lockedPixels.Reset();

@@ -162,6 +162,7 @@ struct RendererState : FrameInputs, FlareFactors, GlObjects, CpuBuffers {
 
     bool frameBegun = false;
     bool gpuFrame = false;
+    bool customLayersUploaded = false;  // in this frame, before the first object that shows one
     FrameLoans loans;
 
     // The editor's selection, whose trigger area the next output shows. Used once, then cleared.

@@ -108,13 +108,14 @@ PF_Err LoadCustomLayers(RendererState& state, const PF_InData& in, const CustomL
     return PF_Err_NONE;
 }
 
-// A texture goes whenever its pixels do, so one that is there is up to date.
+// Made anew, since a texture that is there may be the lens texture's compressed one.
 void UploadCustomLayerTextures(RendererState& state, const PF_InData& in) {
     if (state.status != GpuStatus::Usable) return;
     const PrivateGlContext context(state);
     if (!context) return;
     for (TextureEntry& entry : CustomLayers(state)) {
-        if (entry.texture || !entry.Lock(in)) continue;
+        DeleteTexture(state, entry);
+        if (!entry.Lock(in)) continue;
         BindTexture(state, entry, TextureStorage::Plain);
         entry.lockedPixels.Reset();
     }

@@ -192,4 +192,24 @@ TEST_F(TextureLibrary, MipLevelsHalveUntilASideRunsOut) {
     EXPECT_THAT(smallest, ElementsAre(0, 0, 0, 0, 16, 0, 0, 0));
 }
 
+TEST_F(TextureLibrary, ALayerIsUploadedWholeOverTheLensTexturesCompressedOne) {
+    Start();
+    const standin::Picture layer(8, 8, 8);
+    ASSERT_EQ(LoadCustomLayers(state, in, {&layer.World()}), PF_Err_NONE);
+    TextureEntry& entry = state.elementTextures[0];
+    ASSERT_TRUE(entry.Lock(in));
+    BindTexture(state, entry, TextureStorage::Compressed);
+    entry.lockedPixels.Reset();
+    const auto format = [](int level) {
+        GLint internal = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_INTERNAL_FORMAT, &internal);
+        return internal;
+    };
+    ASSERT_EQ(format(0), GL_COMPRESSED_RGBA_S3TC_DXT5_EXT);
+
+    UploadCustomLayerTextures(state, in);
+    EXPECT_EQ(format(0), GL_RGBA8);
+    EXPECT_EQ(format(3), GL_RGBA8);
+}
+
 }  // namespace
