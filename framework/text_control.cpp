@@ -15,10 +15,9 @@ HFONT CreateEditFont(HWND window) {
     return CreateFontIndirectW(&description);
 }
 
-// Taken from the window's class, so that it is still known once the object is gone.
-LRESULT CallEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto editProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
-    return editProc ? CallWindowProcW(editProc, window, message, wParam, lParam) : 0;
+// The window's class has it too, for the last messages, which come once the object is gone.
+WNDPROC ClassProc(HWND window) {
+    return reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
 }
 
 // The keys that dialog navigation would otherwise take.
@@ -38,7 +37,8 @@ KRTextControl::KRTextControl(KRObject* parent, KRPoint position, KRSize size, st
     if (!hwnd) return;
     font_.reset(CreateEditFont(hwnd));
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+    editProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
     KRObject::Show(true);
 }
 
@@ -61,13 +61,19 @@ void KRTextControl::SelectAll() {
 }
 
 LRESULT KRTextControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const KRWeak control(FromWindow(window));
+    auto* const attached = static_cast<KRTextControl*>(FromWindow(window));
+    const KRWeak<KRObject> control(attached);
+    // Taken now, since a handler may delete the object.
+    const WNDPROC editProc = attached ? attached->editProc_ : ClassProc(window);
+    const auto passOn = [&] {
+        return editProc ? CallWindowProcW(editProc, window, message, wParam, lParam) : 0;
+    };
     if (message == WM_CHAR) {
         if (control && control->HandleMessage(message, wParam, lParam) == kHandled) return 0;
-        return CallEditProc(window, message, wParam, lParam);
+        return passOn();
     }
 
-    const LRESULT result = CallEditProc(window, message, wParam, lParam);
+    const LRESULT result = passOn();
     if (!control || control->destroyed) return result;
     if (message == WM_MOUSELEAVE) SetCursorKind(KRCursor::Arrow);
     if (control->HandleMessage(message, wParam, lParam) == kHandled) return 0;

@@ -21,5 +21,6 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    WNDPROC editProc_ = nullptr;  // the window's procedure before ours, and whoever subclassed it first
     Owned<HFONT, DeleteObject> font_;
 };

@@ -118,6 +118,46 @@ TEST_F(Window, ATextControlKeepsItsKeysFromDialogNavigation) {
             });
 }
 
+// Subclasses every Edit window of this thread as it is made, as some tools do, and counts what it sees.
+class EarlierSubclass {
+public:
+    EarlierSubclass() { hook_ = SetWindowsHookExW(WH_CBT, &Hook, nullptr, GetCurrentThreadId()); }
+    ~EarlierSubclass() { UnhookWindowsHookEx(hook_); }
+
+    static inline std::vector<UINT> seen;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        wchar_t name[16] = {};
+        if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), name, 16) &&
+            std::wstring_view(name) == L"Edit")
+            edit_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(reinterpret_cast<HWND>(wParam), GWLP_WNDPROC,
+                                                                reinterpret_cast<LONG_PTR>(&Proc)));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_CHAR || message == WM_SETTEXT) seen.push_back(message);
+        return CallWindowProcW(edit_, window, message, wParam, lParam);
+    }
+
+    static inline WNDPROC edit_ = nullptr;
+    HHOOK hook_;
+};
+
+TEST_F(Window, ATextControlPassesItsMessagesOnToWhoeverSubclassedItFirst) {
+    KRTextControl* edit;
+    {
+        const EarlierSubclass earlier;
+        edit = CreateChild<KRTextControl>(&window, KRPoint{10, 10}, KRSize{200, 20}, "old");
+    }
+    edit->SetText("new");
+    SendMessageW(edit->hwnd, WM_CHAR, L'x', 0);
+    EXPECT_THAT(EarlierSubclass::seen, ElementsAre(WM_SETTEXT, WM_CHAR));
+    EXPECT_EQ(edit->GetText(), "xnew");
+    DeleteChild(edit);
+}
+
 TEST_F(Window, APopupMenuGivesTheChosenCommand) {
     KRPopupMenu menu(&window);
     menu.AddItem(3, "Cöpy");
