@@ -1,5 +1,7 @@
 #include "plugin/common/camera.h"
 
+#include <span>
+
 Camera::Camera(const EffectSite& site) {
     const PF_ProgPtr effect = site.in.effect_ref;
     Check(site.bridge->AEGP_GetEffectCameraMatrix(effect, &site.compTime, &toWorld, &distanceToPlane,
@@ -14,8 +16,8 @@ Camera::Camera(const EffectSite& site) {
     }
 }
 
-void Camera::ApplyPixelAspect(double aspect) {
-    for (double& entry : toWorld.mat[0]) entry *= aspect;
+void Camera::ApplyPixelAspect(double aspect, size_t entries) {
+    for (double& entry : std::span(toWorld.mat[0]).first(entries)) entry *= aspect;
     fromWorld = InvertMatrix4(toWorld);
 }
 

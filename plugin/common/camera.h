@@ -10,8 +10,9 @@ struct Camera {
     // As the host gives it at the site's time, with no pixel aspect applied.
     explicit Camera(const EffectSite& site);
 
-    // Stretches the camera's horizontal axis.
-    void ApplyPixelAspect(double aspect);
+    // Stretches the camera's horizontal axis: scales the first `entries` of the matrix's first row, all
+    // four for the lights, the first three for the foreground layers.
+    void ApplyPixelAspect(double aspect, size_t entries = 4);
 
     // Along the camera's line of sight.
     double DepthOf(Point4 worldPoint) const { return TransformPoint4(worldPoint, fromWorld).z; }

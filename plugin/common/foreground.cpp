@@ -51,7 +51,7 @@ public:
           toWorld_(site.LayerToWorld(layer)),
           fromWorld_(InvertMatrix4(toWorld_)),
           downsample_{ToDouble(site.in.downsample_x), ToDouble(site.in.downsample_y)} {
-        if (camera_.isLayer) camera_.ApplyPixelAspect(ToDouble(site.in.pixel_aspect_ratio));
+        if (camera_.isLayer) camera_.ApplyPixelAspect(ToDouble(site.in.pixel_aspect_ratio), /*entries=*/3);
         if (light.is3d) lightDepth_ = camera_.DepthOf({light.x, light.y, light.z});
     }
 
