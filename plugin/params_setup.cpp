@@ -22,7 +22,7 @@ constexpr decltype(PF_ParamDef::u) kNoDetails = {.fs_d = {}};  // the largest me
 
 PF_ParamDef Declare(Id id, PF_ParamType type, const char* name,
                     decltype(PF_ParamDef::u) details = kNoDetails) {
-    PF_ParamDef param = {.uu = {static_cast<int32_t>(id)}, .param_type = type, .u = details};
+    PF_ParamDef param = {.uu = {.id = static_cast<int32_t>(id)}, .param_type = type, .u = details};
     StoreText(param.name, name);
     return param;
 }
@@ -50,23 +50,28 @@ PF_ParamDef Angle(Id id, UiText name) {
 
 PF_ParamDef Point(Id id, UiText name, double percent) {
     const PF_Fixed at = ToFixed(percent);
-    return Declare(id, PF_Param_POINT, name, {.td = {at, at, at, at}});
+    return Declare(id, PF_Param_POINT, name,
+                   {.td = {.x_value = at, .y_value = at, .x_dephault = at, .y_dephault = at}});
 }
 
 PF_ParamDef WhiteColor(Id id, UiText name) {
-    constexpr PF_Pixel kWhitePixel = {PF_MAX_CHAN8, PF_MAX_CHAN8, PF_MAX_CHAN8, PF_MAX_CHAN8};
-    return Declare(id, PF_Param_COLOR, name, {.cd = {kWhitePixel, kWhitePixel}});
+    constexpr PF_Pixel kWhitePixel = {
+        .alpha = PF_MAX_CHAN8, .red = PF_MAX_CHAN8, .green = PF_MAX_CHAN8, .blue = PF_MAX_CHAN8};
+    return Declare(id, PF_Param_COLOR, name, {.cd = {.value = kWhitePixel, .dephault = kWhitePixel}});
 }
 
 enum Switch : PF_Boolean { Off, On };
 
 PF_ParamDef Checkbox(Id id, UiText name, Switch initial, UiText boxText = "") {
-    return Declare(id, PF_Param_CHECKBOX, name, {.bd = {initial, initial, {boxText}}});
+    return Declare(id, PF_Param_CHECKBOX, name,
+                   {.bd = {.value = initial, .dephault = initial, .u = {.nameptr = boxText}}});
 }
 
 PF_ParamDef Popup(Id id, UiText name, UiText choices, int16_t initial = 1) {
     const auto count = static_cast<int16_t>(std::ranges::count(std::string_view(choices), '|') + 1);
-    return Declare(id, PF_Param_POPUP, name, {.pd = {initial, count, initial, {choices}}});
+    const PF_PopupDef popup = {
+        .value = initial, .num_choices = count, .dephault = initial, .u = {.namesptr = choices}};
+    return Declare(id, PF_Param_POPUP, name, {.pd = popup});
 }
 
 // Without a range of its own, the slider spans all valid values.

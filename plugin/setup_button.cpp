@@ -25,8 +25,8 @@ public:
           drawbot_(in),
           suppliers_(in),
           surfaces_(in),
-          origin_{static_cast<float>(event.effect_win.current_frame.left),
-                  static_cast<float>(event.effect_win.current_frame.top)} {
+          origin_{.x = static_cast<float>(event.effect_win.current_frame.left),
+                  .y = static_cast<float>(event.effect_win.current_frame.top)} {
         const auto drawing =
             Ask<DRAWBOT_DrawRef>(Suite<PF_EffectCustomUISuite>(in)->PF_GetDrawingReference, event.contextH);
         supplier_ = Ask<DRAWBOT_SupplierRef>(drawbot_->GetSupplier, drawing);
@@ -53,9 +53,11 @@ private:
     }
 
     void DrawOutline() const {
-        constexpr DRAWBOT_ColorRGBA kWhite = {1, 1, 1, 1};
-        const DRAWBOT_RectF32 outline = {origin_.x + 0.5f, origin_.y + 0.5f, kButtonSize.width - 1,
-                                         kButtonSize.height - 1};
+        constexpr DRAWBOT_ColorRGBA kWhite = {.red = 1, .green = 1, .blue = 1, .alpha = 1};
+        const DRAWBOT_RectF32 outline = {.left = origin_.x + 0.5f,
+                                         .top = origin_.y + 0.5f,
+                                         .width = kButtonSize.width - 1,
+                                         .height = kButtonSize.height - 1};
         Check(surfaces_->SetAntiAliasPolicy(surface_, kDRAWBOT_AntiAliasPolicy_None));
         const auto pen = Ask<DRAWBOT_PenRef>(suppliers_->NewPen, supplier_, &kWhite, 1.0f);
         const Loan penLoan = Borrow(pen);
