@@ -23,13 +23,15 @@ void Include(PF_LRect& rect, const PF_LRect& other) {
     if (IsEmpty(rect)) {
         rect = other;
     } else if (!IsEmpty(other)) {
-        rect = {std::min(rect.left, other.left), std::min(rect.top, other.top),
-                std::max(rect.right, other.right), std::max(rect.bottom, other.bottom)};
+        rect = {.left = std::min(rect.left, other.left),
+                .top = std::min(rect.top, other.top),
+                .right = std::max(rect.right, other.right),
+                .bottom = std::max(rect.bottom, other.bottom)};
     }
 }
 
 PF_LRect WholeSourceOf(const EffectSite& site, AEGP_LayerH layer) {
-    PF_LRect rect = {0, 0, site.in.width, site.in.height};
+    PF_LRect rect = {.left = 0, .top = 0, .right = site.in.width, .bottom = site.in.height};
     if (const auto item = Ask<AEGP_ItemH>(site.layers->AEGP_GetLayerSourceItem, layer))
         Check(Suite<AEGP_ItemSuite>(site.in)->AEGP_GetItemDimensions(item, &rect.right, &rect.bottom));
     return rect;
@@ -75,5 +77,6 @@ void SmartPreRender(const PF_InData& in, PF_PreRenderExtra& extra) {
     for (const LayerSlots& slots : {kCustomLayers, kForegroundLayers}) {
         for (const LayerSlot& slot : slots) checkOut(slot.layer, RequestFor(site, effect, slot));
     }
-    checkOut(EffectParam::LuminanceLayer, {{0, 0, in.width, in.height}, in.current_time});
+    checkOut(EffectParam::LuminanceLayer,
+             {{.left = 0, .top = 0, .right = in.width, .bottom = in.height}, in.current_time});
 }

@@ -29,7 +29,7 @@ struct FlareRequest {
     float scale = 100;       // percent
     float scaleOffset = 0;   // 1 lets the scale act on the objects' offsets too
     float perspective = 1;
-    PF_Pixel color = {255, 255, 255, 255};
+    PF_Pixel color = {.alpha = 255, .red = 255, .green = 255, .blue = 255};
     int32_t seedOffset = 0;
 };
 

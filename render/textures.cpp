@@ -59,7 +59,10 @@ bool CopyLayer(const PF_InData& in, const PF_EffectWorld& layer, int bitDepth, T
     WithPixelType(bitDepth, [&, next = locked.Get()]<typename Pixel>(Pixel) mutable {
         for (int y = 0; y < layer.height; ++y) {
             for (const Pixel& pixel : WorldRow<Pixel>(layer, y))
-                *next++ = {ToByte(pixel.alpha), ToByte(pixel.red), ToByte(pixel.green), ToByte(pixel.blue)};
+                *next++ = {.alpha = ToByte(pixel.alpha),
+                           .red = ToByte(pixel.red),
+                           .green = ToByte(pixel.green),
+                           .blue = ToByte(pixel.blue)};
         }
     });
     return true;

@@ -67,8 +67,10 @@ bool NBColorPicker::PickWithHost() {
             hostWindow->Enable(false);
         }
     });
-    const PF_PixelFloat color = {1, ToChannel(value_->red), ToChannel(value_->green),
-                                 ToChannel(value_->blue)};
+    const PF_PixelFloat color = {.alpha = 1,
+                                 .red = ToChannel(value_->red),
+                                 .green = ToChannel(value_->green),
+                                 .blue = ToChannel(value_->blue)};
     PF_PixelFloat picked = color;
     if (app->PF_AppColorPickerDialog("Color", &color, /*convertFromWorkingSpace=*/false, &picked))
         return false;

@@ -67,7 +67,7 @@ void CompositeBackground(const PF_InData& in, PF_EffectWorld& background, const 
                 ToFixed(static_cast<double>(x - fitted.x) * background.width / fitted.width);
             PF_Pixel sample{};
             if (!shown.Contains({x++, y})) {
-                pixel = {pixel.alpha};
+                pixel = {.alpha = pixel.alpha};
             } else if (in.utils->subpixel_sample(in.effect_ref, layerX, layerY, &source, &sample) ==
                        PF_Err_NONE) {
                 pixel.red = Screen(pixel.red, sample.red, sample.alpha);

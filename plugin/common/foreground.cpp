@@ -50,7 +50,7 @@ public:
         : camera_(site),
           toWorld_(site.LayerToWorld(layer)),
           fromWorld_(InvertMatrix4(toWorld_)),
-          downsample_{ToDouble(site.in.downsample_x), ToDouble(site.in.downsample_y)} {
+          downsample_{.x = ToDouble(site.in.downsample_x), .y = ToDouble(site.in.downsample_y)} {
         if (camera_.isLayer) camera_.ApplyPixelAspect(ToDouble(site.in.pixel_aspect_ratio), /*entries=*/3);
         if (light.is3d) lightDepth_ = camera_.DepthOf({light.x, light.y, light.z});
     }
@@ -71,7 +71,7 @@ public:
         if (lightDepth_ && camera_.DepthOf(hit) > *lightDepth_) return std::nullopt;
 
         const Point4 onLayer = TransformPoint4(hit, fromWorld_);
-        return A_FloatPoint{onLayer.x * downsample_.x, onLayer.y * downsample_.y};
+        return A_FloatPoint{.x = onLayer.x * downsample_.x, .y = onLayer.y * downsample_.y};
     }
 
 private:
@@ -95,7 +95,7 @@ template <typename AtPixel>
 Transmission MeanAround(LightLocation light, int radius, AtPixel atPixel) {
     const float left = std::floor(light.x);
     const float top = std::floor(light.y);
-    if (radius <= 0) return atPixel({left, top});
+    if (radius <= 0) return atPixel({.x = left, .y = top});
 
     const auto share = [radius](int offset, float fraction) {
         return offset == -radius ? 1 - fraction : offset == radius ? fraction : 1;
@@ -103,7 +103,8 @@ Transmission MeanAround(LightLocation light, int radius, AtPixel atPixel) {
     Transmission sum = {0, 0, 0, 0};
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx)
-            sum.Add(atPixel({left + dx, top + dy}), share(dx, light.x - left) * share(dy, light.y - top));
+            sum.Add(atPixel({.x = left + dx, .y = top + dy}),
+                    share(dx, light.x - left) * share(dy, light.y - top));
     }
     const float area = 4.0f * radius * radius;
     return {sum.weight / area, sum.red / area, sum.green / area, sum.blue / area};

@@ -19,7 +19,10 @@ PF_PixelFloat LayerSampler::Sample(PF_Sampler<Pixel> sampler, A_FloatPoint at, d
                               .src = &world_};
     const auto pixel = Ask<Pixel>(sampler, effect_, ToFixed(at.x), ToFixed(at.y), &source);
     constexpr float white = kWhite<Pixel>;
-    return {pixel.alpha / white, pixel.red / white, pixel.green / white, pixel.blue / white};
+    return {.alpha = pixel.alpha / white,
+            .red = pixel.red / white,
+            .green = pixel.green / white,
+            .blue = pixel.blue / white};
 }
 
 PF_PixelFloat LayerSampler::Nearest(A_FloatPoint at) const {

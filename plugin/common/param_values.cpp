@@ -13,7 +13,7 @@ CheckedOutParam::CheckedOutParam(const PF_InData& in, EffectParam id, int32_t ti
 
 A_FloatPoint ParamReader::Point(EffectParam id) const {
     const PF_PointDef point = Value(id).td;
-    return {FromFixed(point.x_value), FromFixed(point.y_value)};
+    return {.x = FromFixed(point.x_value), .y = FromFixed(point.y_value)};
 }
 
 A_FloatPoint ParamReader::PrecisePoint(EffectParam id) const {

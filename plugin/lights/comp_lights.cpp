@@ -51,8 +51,10 @@ PF_Pixel MixIn(PF_Pixel color, AEGP_ColorVal light, double amount) {
     const auto mix = [amount](uint8_t channel, double lit) {
         return LimitedToByte((amount * lit + (1 - amount)) * channel);
     };
-    return {PF_MAX_CHAN8, mix(color.red, light.redF), mix(color.green, light.greenF),
-            mix(color.blue, light.blueF)};
+    return {.alpha = PF_MAX_CHAN8,
+            .red = mix(color.red, light.redF),
+            .green = mix(color.green, light.greenF),
+            .blue = mix(color.blue, light.blueF)};
 }
 
 void TakeOnLook(FlareRequest& flare, const ParamReader& params, const EffectSite& site, AEGP_LayerH layer,
@@ -93,7 +95,7 @@ Lights FindCompLights(const Scene& scene) {
             flicker =
                 ComputeFlicker(scene.in, index * kFlickerSeedsPerLayer + params.Rounded(Id::FlickerSeed));
         FlareRequest flare = scene.flare;
-        flare.light = ToVec2({seen->x, seen->y});
+        flare.light = ToVec2({.x = seen->x, .y = seen->y});
         flare.brightness += flicker;
         if (params.Checked(Id::RandomizeLights)) flare.seedOffset = (index + 1) * kFlareSeedsPerLayer;
         TakeOnLook(flare, params, site, layer, seen->perspective);

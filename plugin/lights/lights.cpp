@@ -18,7 +18,7 @@ Lights FindPointInSpace(const Scene& scene) {
             .Project({double{position.x} * scene.in.width, double{position.y} * scene.in.height, z});
     if (!seen) return {};
 
-    Light light = FlickeringLightAt(scene, ToVec2({seen->x, seen->y}));
+    Light light = FlickeringLightAt(scene, ToVec2({.x = seen->x, .y = seen->y}));
     light.depth = z;
     if (!scene.params.Checked(Id::Disable3dPerspective))
         light.flare.perspective = static_cast<float>(seen->perspective);

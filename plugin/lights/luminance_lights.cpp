@@ -26,7 +26,8 @@ int CellSize(LuminanceSampling sampling) {
 void FillMap(BrightnessMap map, const LayerSampler& source, double cellSize, double threshold) {
     for (int32_t row = 0; row < map.rows; ++row) {
         for (int32_t column = 0; column < map.columns; ++column) {
-            const PF_PixelFloat pixel = source.Area({column * cellSize, row * cellSize}, cellSize / 2);
+            const PF_PixelFloat pixel =
+                source.Area({.x = column * cellSize, .y = row * cellSize}, cellSize / 2);
             const double luminance = (pixel.red + pixel.green + pixel.blue) / 3 * pixel.alpha;
             map.At(column, row) = LimitedToByte((luminance - threshold) / (1 - threshold) * PF_MAX_CHAN8);
         }
@@ -49,7 +50,10 @@ std::vector<BrightRegion> FindRegions(const Scene& scene, const LayerSampler& so
 
 PF_Pixel ToBytes(PF_PixelFloat color) {
     const auto toByte = [](float channel) { return LimitedToByte(channel * PF_MAX_CHAN8); };
-    return {toByte(color.alpha), toByte(color.red), toByte(color.green), toByte(color.blue)};
+    return {.alpha = toByte(color.alpha),
+            .red = toByte(color.red),
+            .green = toByte(color.green),
+            .blue = toByte(color.blue)};
 }
 
 }  // namespace
@@ -67,8 +71,8 @@ Lights FindLuminanceLights(const Scene& scene) {
     Lights lights;
     for (const auto& [box, litCells, brightnessSum] : FindRegions(scene, source, columns, rows, cellSize)) {
         FlareRequest& flare = lights.emplace_back(untracked).flare;
-        const A_FloatPoint middle = {(box.x0 + box.Width() / 2.0) / columns,
-                                     (box.y0 + box.Height() / 2.0) / rows};
+        const A_FloatPoint middle = {.x = (box.x0 + box.Width() / 2.0) / columns,
+                                     .y = (box.y0 + box.Height() / 2.0) / rows};
         flare.light = ToVec2(middle);
         if (params.Checked(Id::TrackScale))
             flare.scale *=
@@ -76,8 +80,8 @@ Lights FindLuminanceLights(const Scene& scene) {
         if (params.Checked(Id::TrackBrightness))
             flare.brightness *= static_cast<float>(2 * brightnessSum / litCells);
         if (params.Checked(Id::TrackColor))
-            flare.color =
-                ToBytes(source.Area({middle.x * world->width, middle.y * world->height}, cellSize / 2.0));
+            flare.color = ToBytes(
+                source.Area({.x = middle.x * world->width, .y = middle.y * world->height}, cellSize / 2.0));
     }
     return lights;
 }

@@ -18,7 +18,10 @@ void DefineLevel(int level, int width, int height, const PF_Pixel* pixels, Textu
 
 PF_Pixel Average(PF_Pixel a, PF_Pixel b) {
     const auto mean = [](int x, int y) { return static_cast<uint8_t>((x + y + 1) >> 1); };
-    return {mean(a.alpha, b.alpha), mean(a.red, b.red), mean(a.green, b.green), mean(a.blue, b.blue)};
+    return {.alpha = mean(a.alpha, b.alpha),
+            .red = mean(a.red, b.red),
+            .green = mean(a.green, b.green),
+            .blue = mean(a.blue, b.blue)};
 }
 
 // `half` may be `full` itself. An odd last column or row is dropped.

@@ -20,7 +20,8 @@ class HueWheel {
 public:
     HueWheel(const PF_InData& in, Rgb color) : in_(in) {
         const auto byte = [](float channel) { return static_cast<uint8_t>(channel * PF_MAX_CHAN8); };
-        PF_Pixel pixel = {PF_MAX_CHAN8, byte(color.r), byte(color.g), byte(color.b)};
+        PF_Pixel pixel = {
+            .alpha = PF_MAX_CHAN8, .red = byte(color.r), .green = byte(color.g), .blue = byte(color.b)};
         in_.utils->colorCB.RGBtoHLS(in_.effect_ref, &pixel, base_);
     }
 

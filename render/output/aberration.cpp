@@ -38,8 +38,9 @@ void ApplyChromaticAberration(RendererState& state, const FloatFrame& frame) {
     if (!copy || !sampling) return;
 
     const int32_t width = state.bufferWidth, height = state.bufferHeight;
-    std::transform(frame.pixels, frame.pixels + state.PixelCount(), copy,
-                   [](FramePixel pixel) { return PF_PixelFloat{1, pixel[0], pixel[1], pixel[2]}; });
+    std::transform(frame.pixels, frame.pixels + state.PixelCount(), copy, [](FramePixel pixel) {
+        return PF_PixelFloat{.alpha = 1, .red = pixel[0], .green = pixel[1], .blue = pixel[2]};
+    });
     PF_EffectWorld world = {.data = reinterpret_cast<PF_Pixel*>(copy),
                             .rowbytes = width * static_cast<int32_t>(sizeof *copy),
                             .width = width,
@@ -58,7 +59,8 @@ void ApplyChromaticAberration(RendererState& state, const FloatFrame& frame) {
         for (int x = 0; x < width; ++x) {
             const Vec2 position = {static_cast<float>(x), static_cast<float>(y)};
             const Vec2 shift = (position - center) * (0.004f * state.aberrationSpread);
-            const auto [alpha, r, g, b] = WorldRow<PF_PixelFloat>(world, y)[x];
+            const PF_PixelFloat plain = WorldRow<PF_PixelFloat>(world, y)[x];
+            const float r = plain.red, g = plain.green, b = plain.blue;
             const PF_PixelFloat once = sampleAt(position - shift);
             if (state.aberrationType == AberrationType::PurpleFringe) {
                 frame.Row(y)[x] = {Pushed(r, r, once.red, 2 * intensity), g,
