@@ -43,6 +43,9 @@ Transmission TransmissionOf(PF_PixelFloat pixel, float opacity, SampleMethod met
     return {WeightOf(method, cover, luma), filtered(pixel.red), filtered(pixel.green), filtered(pixel.blue)};
 }
 
+// Of the camera matrix's first row, for a camera layer: its x, y and z, not its w.
+constexpr size_t kStretchedEntries = 3;
+
 // Finds the pixel of a 3D layer that is seen at a pixel of the frame.
 class LayerInSpace {
 public:
@@ -51,7 +54,8 @@ public:
           toWorld_(site.LayerToWorld(layer)),
           fromWorld_(InvertMatrix4(toWorld_)),
           downsample_{.x = ToDouble(site.in.downsample_x), .y = ToDouble(site.in.downsample_y)} {
-        if (camera_.isLayer) camera_.ApplyPixelAspect(ToDouble(site.in.pixel_aspect_ratio), /*entries=*/3);
+        if (camera_.isLayer)
+            camera_.ApplyPixelAspect(ToDouble(site.in.pixel_aspect_ratio), kStretchedEntries);
         if (light.is3d) lightDepth_ = camera_.DepthOf({light.x, light.y, light.z});
     }
 
