@@ -72,6 +72,7 @@ TEST_F(StackEditing, AHiddenStackDrawsNoThumbnailsAndCatchesUpWhenShown) {
         EXPECT_GE(shown - hidden, 6) << "no frame for any of the six rows";
         TogglePanel(PanelId::Stack);
         ui::Settle();
+        KeepPicture("stack_shown_again", ui::Screenshot(editor->Stack().hwnd));
         EXPECT_FALSE(isLit(1));
         EXPECT_TRUE(isLit(2));
     });
